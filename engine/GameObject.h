@@ -1,0 +1,108 @@
+#pragma once
+// A scene object: a node of the scene tree with a transform and components.
+// Later siblings draw on top of earlier ones; the position is local to the parent,
+// in canvas units with y up.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Behaviour;
+
+class GameObject {
+ public:
+  GameObject(std::string name, Engine& engine);
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  const std::string& name() const { return name_; }
+  Engine& engine() const { return *engine_; }
+  Handle handle() const { return Handle(self_); }
+
+  // Transform. `size` is the rectangle the object's image, text, button or scroll
+  // view fills; zero means "the image's own sprite size".
+  Vec3 position{};
+  Vec3 scale = Vec3::One();
+  Vec2 size{};
+  Vec3 WorldPosition() const;
+  Vec3 WorldScale() const;
+  // The drawn and touchable rectangle size in canvas units, before scale.
+  Vec2 RectSize() const;
+
+  // Tree.
+  GameObject* parent() const { return parent_; }
+  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  GameObject& CreateChild(std::string name);
+  // Finds a descendant by a path of names ("GO_Setting/GO_Close"); the first segment
+  // is searched at any depth, the following ones among direct children.
+  GameObject* Find(std::string_view path);
+  GameObject* FindChild(std::string_view name) const;
+  std::string Path() const;
+  int SiblingIndex() const;
+  void SetAsLastSibling();  // "bring to front"
+  void SetSiblingIndex(int index);
+  // Moves this object under another parent, keeping its local transform.
+  void SetParent(GameObject& parent);
+
+  // Shown / hidden.
+  bool activeSelf() const { return active_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active);
+
+  // Components.
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    Attach(std::move(owned));
+    return ref;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  T* GetComponentInChildren() {
+    if (auto* t = GetComponent<T>()) return t;
+    for (auto& child : children_)
+      if (auto* t = child->GetComponentInChildren<T>()) return t;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Calls the named public method on the controllers of this object. Returns whether
+  // one of them knew the method.
+  bool SendMessage(std::string_view method, std::optional<int> arg = std::nullopt);
+
+  bool live() const { return live_; }
+  bool pendingDestroy() const { return pendingDestroy_; }
+
+ private:
+  friend class Engine;
+  friend class SceneManager;
+  void Attach(std::unique_ptr<Component> component);
+  void Detach(GameObject& child, std::unique_ptr<GameObject>& out);
+
+  std::string name_;
+  Engine* engine_;
+  GameObject* parent_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::shared_ptr<GameObject*> self_;
+  bool active_ = true;
+  bool live_ = false;  // part of a loaded scene: lifecycle steps run
+  bool pendingDestroy_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// Keys and pointer events as the game sees them. The runtime queues events; the
+// frame loop delivers them at the start of the next frame.
+
+#include <array>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+// Back is the device's Back key, the Escape key on a desktop.
+enum class Key { Back, Left, Right, Up, Space, Enter, Count };
+
+struct PointerEvent {
+  enum Type { Down, Move, Up } type;
+  Vec2 position;  // canvas units, origin at the centre, y up
+};
+
+class Input {
+ public:
+  bool GetKeyDown(Key key) const { return down_[static_cast<size_t>(key)]; }
+
+ private:
+  friend class Engine;
+  std::array<bool, static_cast<size_t>(Key::Count)> down_{};
+  std::array<bool, static_cast<size_t>(Key::Count)> queued_{};
+  std::vector<PointerEvent> pointer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/Preferences.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "engine/Trace.h"
+
+namespace engine {
+
+// Stored text: one "key<TAB>type<TAB>value" line per preference.
+
+Preferences::Preferences(PreferenceStorage& storage, Trace& trace) : storage_(storage), trace_(trace) {}
+
+bool Preferences::IsValidKey(const std::string& key) {
+  if (key.empty() || key.size() > 64) return false;
+  for (char c : key)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '-')) return false;
+  return true;
+}
+
+std::string Preferences::Format(const Value& value) {
+  if (auto* i = std::get_if<int>(&value)) return std::to_string(*i);
+  if (auto* b = std::get_if<bool>(&value)) return *b ? "true" : "false";
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.9g", static_cast<double>(std::get<float>(value)));
+  return buffer;
+}
+
+namespace {
+std::optional<Preferences::Value> Parse(const std::string& type, const std::string& text) {
+  if (type == "bool") {
+    if (text == "true") return true;
+    if (text == "false") return false;
+    return std::nullopt;
+  }
+  if (type == "int") {
+    int v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return v;
+  }
+  if (type == "float") {
+    float v = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+  }
+  return std::nullopt;
+}
+
+const char* TypeName(const Preferences::Value& value) {
+  return std::holds_alternative<int>(value) ? "int" : std::holds_alternative<bool>(value) ? "bool" : "float";
+}
+}  // namespace
+
+void Preferences::Load() {
+  values_.clear();
+  std::optional<std::string> text = storage_.Read();
+  if (!text) return;
+  std::istringstream lines(*text);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream fields(line);
+    std::string key, type, value;
+    if (!std::getline(fields, key, '\t') || !std::getline(fields, type, '\t') || !std::getline(fields, value)) continue;
+    if (!IsValidKey(key)) continue;
+    if (auto parsed = Parse(type, value)) values_[key] = *parsed;
+  }
+}
+
+bool Preferences::Save() {
+  std::string text;
+  for (const auto& [key, value] : values_) text += key + '\t' + TypeName(value) + '\t' + Format(value) + '\n';
+  trace_.Save();
+  return storage_.Write(text);
+}
+
+void Preferences::Set(const std::string& key, Value value) {
+  // Keys are names chosen by the game; anything else is refused, never written.
+  if (!IsValidKey(key)) return;
+  values_[key] = value;
+  trace_.Pref(key, Format(value));
+}
+
+int Preferences::GetInt(const std::string& key, int fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  if (auto* i = std::get_if<int>(&it->second)) return *i;
+  return fallback;
+}
+
+float Preferences::GetFloat(const std::string& key, float fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  if (auto* f = std::get_if<float>(&it->second)) return *f;
+  return fallback;
+}
+
+bool Preferences::GetBool(const std::string& key, bool fallback) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  if (auto* b = std::get_if<bool>(&it->second)) return *b;
+  return fallback;
+}
+
+}  // namespace engine

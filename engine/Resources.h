@@ -1,0 +1,71 @@
+#pragma once
+// Resources by resource path ("Img_Enemy3/05.shield", "Music/Battle1",
+// "Data/Part1DataE", "Prefab/Panel_LogText"). Files live under one asset folder; a
+// path that resolves to nothing gives an empty resource, never an error. Loaded
+// resources are cached for the run.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+// A picture: a file (PNG or SVG) and the rectangle of it that the sprite covers.
+struct Sprite {
+  std::string path;  // resource path the game asked for
+  std::string file;  // file on disk; empty for a missing picture
+  int x = 0, y = 0, w = 0, h = 0;
+  bool empty() const { return file.empty(); }
+};
+using SpriteRef = std::shared_ptr<const Sprite>;
+
+struct AudioClip {
+  std::string path;
+  std::string file;    // empty for a missing sound
+  double length = 0;   // seconds, read from the file header
+  bool empty() const { return file.empty(); }
+};
+using ClipRef = std::shared_ptr<const AudioClip>;
+
+class Resources {
+ public:
+  using Template = std::function<GameObject&(GameObject& parent)>;
+
+  explicit Resources(std::filesystem::path root = {}) : root_(std::move(root)) {}
+  const std::filesystem::path& root() const { return root_; }
+
+  SpriteRef LoadSprite(const std::string& path);
+  // All sprites of a sheet, in order; empty when the sheet is missing.
+  const std::vector<SpriteRef>& LoadSheet(const std::string& path);
+  ClipRef LoadClip(const std::string& path);
+  // The text of a text asset; empty when missing.
+  const std::string& LoadText(const std::string& path);
+
+  // Object templates are built in code by the scene builders.
+  void RegisterTemplate(const std::string& path, Template build);
+  // Builds a copy of the template under `parent`; nullptr when unknown.
+  GameObject* Instantiate(const std::string& path, GameObject& parent) const;
+
+  // The file that would serve a path with one of the extensions, or empty.
+  std::filesystem::path Resolve(const std::string& path, std::initializer_list<const char*> extensions) const;
+
+ private:
+  std::filesystem::path root_;
+  std::map<std::string, SpriteRef> sprites_;
+  std::map<std::string, std::vector<SpriteRef>> sheets_;
+  std::map<std::string, ClipRef> clips_;
+  std::map<std::string, std::string> texts_;
+  std::map<std::string, Template> templates_;
+};
+
+// Reads picture dimensions from a PNG or SVG header; {0,0} when unreadable.
+std::pair<int, int> ReadImageSize(const std::filesystem::path& file);
+// Reads the length in seconds of a WAV or Ogg Vorbis file; 0 when unreadable.
+double ReadAudioLength(const std::filesystem::path& file);
+
+}  // namespace engine

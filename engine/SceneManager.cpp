@@ -1,0 +1,19 @@
+#include "engine/SceneManager.h"
+
+namespace engine {
+
+void SceneManager::Load(const std::string& name) {
+  pending_ = name;
+  pendingOp_.reset();
+  framesToWait_ = 0;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadAsync(const std::string& name) {
+  pending_ = name;
+  pendingOp_ = std::make_shared<AsyncOperation>();
+  // A background load takes a frame before the new scene replaces the old one.
+  framesToWait_ = 1;
+  return pendingOp_;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// A horizontal value between a minimum and a maximum, dragged by the pointer and
+// shown by a fill object and an optional handle.
+
+#include <functional>
+
+#include "engine/Component.h"
+#include "engine/Handle.h"
+
+namespace engine {
+
+class Slider : public Component {
+ public:
+  float minValue = 0;
+  float maxValue = 1;
+  bool interactable = true;
+  // Called with the new value whenever it changes.
+  std::function<void(float)> onValueChanged;
+  // Optional parts: the fill's image is filled from the left up to the value, the
+  // handle sits at the value.
+  Handle fill;
+  Handle handle;
+
+  float value() const { return value_; }
+  // Clamps into the range; fires onValueChanged when the value changes.
+  void SetValue(float v);
+  // Sets without firing the event.
+  void SetValueWithoutNotify(float v);
+  float normalizedValue() const;
+  // Sets the value from a pointer x in canvas units.
+  void DragTo(float canvasX);
+  // Lays the fill and the handle out for the current value.
+  void Refresh();
+
+ private:
+  float value_ = 0;
+};
+
+class ScrollBar : public Component {
+ public:
+  // 0 = bottom of the content, 1 = top (as vertical scroll bars read).
+  float value = 1;
+  Handle handle;
+};
+
+}  // namespace engine

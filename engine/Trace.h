@@ -1,0 +1,25 @@
+#pragma once
+// Everything a run does to the outside world, reported as it happens. The headless
+// runtime writes these as a replayable log; the desktop runtime ignores them.
+
+#include <string>
+
+namespace engine {
+
+class Trace {
+ public:
+  virtual ~Trace() = default;
+  virtual void Scene(const std::string& /*name*/) {}
+  virtual void Sound(const std::string& /*source*/, const std::string& /*clip*/) {}
+  virtual void Music(const std::string& /*action*/, const std::string& /*clip*/, float /*volume*/) {}
+  virtual void Vibrate() {}
+  virtual void Url(const std::string& /*url*/) {}
+  virtual void Clipboard(const std::string& /*text*/) {}
+  virtual void Quit() {}
+  virtual void Pref(const std::string& /*key*/, const std::string& /*value*/) {}
+  virtual void Save() {}
+  virtual void TimeScale(float /*value*/) {}
+  virtual void Tap(const std::string& /*target*/, bool /*missed*/) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+// Builders shared by every scene: the game state object, the sound bank, and the
+// small pieces (pictures, labels, buttons) that scenes are made of.
+
+#include <string>
+
+#include "engine/Action.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+
+namespace game {
+
+class SoundsController;
+
+namespace layout {
+
+// The game state's object; the first object of the intro scene.
+engine::GameObject& AddGameState(engine::GameObject& root);
+// The scene's sound bank: thirty sources in the order of the bank's table.
+SoundsController& AddSoundBank(engine::GameObject& root);
+
+// A picture object; `size` zero keeps the sprite's own size.
+engine::GameObject& AddImage(engine::GameObject& parent, std::string name, const std::string& sprite,
+                             engine::Vec3 position = {}, engine::Vec2 size = {},
+                             engine::Color color = engine::Color::White());
+// A plain coloured rectangle (no picture), e.g. a backdrop panel.
+engine::GameObject& AddPanel(engine::GameObject& parent, std::string name, engine::Vec2 size, engine::Color color,
+                             engine::Vec3 position = {});
+engine::GameObject& AddLabel(engine::GameObject& parent, std::string name, std::string text, int fontSize,
+                             engine::Vec3 position, engine::Vec2 size, engine::Color color = engine::Color::White(),
+                             engine::Align align = engine::Align::Center);
+// A button object with a picture (may be empty) that calls `method` on `target`.
+engine::GameObject& AddButton(engine::GameObject& parent, std::string name, const std::string& sprite,
+                              engine::Vec3 position, engine::Vec2 size, engine::GameObject& target,
+                              std::string method);
+
+}  // namespace layout
+}  // namespace game

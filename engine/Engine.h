@@ -16,6 +16,7 @@
 #include "engine/AudioDevice.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
+#include "engine/JavaBridge.h"
 #include "engine/Platform.h"
 #include "engine/Preferences.h"
 #include "engine/Random.h"
@@ -78,6 +79,7 @@ class Engine {
   AudioDevice& audio() { return audio_; }
   Platform& platform() { return platform_; }
   Trace& trace() { return trace_; }
+  JavaBridge& bridge() { return bridge_; }
   int NewVoice() { return ++voices_; }
   float listenerVolume() const { return listenerVolume_; }
   void SetListenerVolume(float volume);
@@ -108,6 +110,7 @@ class Engine {
   Tweens tweens_;
   SceneManager scenes_;
   Input input_;
+  JavaBridge bridge_{*this};
   Time time_;
   float timeScale_ = 1;
   float listenerVolume_ = 1;

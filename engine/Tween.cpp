@@ -7,12 +7,16 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Random.h"
+#include "engine/Text.h"
 
 namespace engine {
 
 Tween::Tween(TweenKind kind, GameObject& target, float duration)
     : kind_(kind), target_(target.handle()), duration_(std::max(0.0f, duration)) {
-  if (kind == TweenKind::Fade) image_ = target.GetComponent<Image>();
+  if (kind == TweenKind::Fade) {
+    image_ = target.GetComponent<Image>();
+    if (!image_) text_ = target.GetComponent<Text>();
+  }
 }
 
 Vec3 Tween::ReadValue() const {
@@ -22,7 +26,7 @@ Vec3 Tween::ReadValue() const {
     case TweenKind::MoveX:
     case TweenKind::Shake: return object->position;
     case TweenKind::Scale: return object->scale;
-    case TweenKind::Fade: return {image_ ? image_->color.a : 0, 0, 0};
+    case TweenKind::Fade: return {image_ ? image_->color.a : text_ ? text_->color.a : 0, 0, 0};
   }
   return {};
 }
@@ -35,6 +39,7 @@ void Tween::Apply(float eased) {
     case TweenKind::Scale: object->scale = Lerp(from_, to_, eased); break;
     case TweenKind::Fade:
       if (image_) image_->color.a = Lerp(from_.x, to_.x, eased);
+      if (text_) text_->color.a = Lerp(from_.x, to_.x, eased);
       break;
     case TweenKind::Shake: {
       // Walk from point to point of the precomputed path; the last point is home.

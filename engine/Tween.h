@@ -17,6 +17,7 @@ namespace engine {
 
 class Image;
 class Random;
+class Text;
 
 enum class TweenKind { Move, MoveX, Scale, Shake, Fade };
 
@@ -68,7 +69,10 @@ class Tween {
 
   TweenKind kind_;
   Handle target_;
-  Image* image_ = nullptr;  // for fades; lives as long as the target
+  // For fades: the image of the target, or its text when it has no image; both
+  // live as long as the target.
+  Image* image_ = nullptr;
+  Text* text_ = nullptr;
   float duration_;
   float elapsed_ = 0;
   float delay_ = 0;
@@ -100,7 +104,7 @@ class Tweens {
   Tween& MoveX(GameObject& target, float x, float duration);
   Tween& Scale(GameObject& target, Vec3 to, float duration);
   Tween& Shake(GameObject& target, float duration, ShakeParams params);
-  // Fades the alpha of the image on `target`.
+  // Fades the alpha of the image on `target` (of its text if it has no image).
   Tween& Fade(GameObject& target, float alpha, float duration);
 
   // Kills the tweens of an object (not those of its children).

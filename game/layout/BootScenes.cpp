@@ -1,0 +1,98 @@
+#include "game/layout/BootScenes.h"
+
+#include "engine/TweenPlayer.h"
+#include "game/layout/Common.h"
+#include "game/layout/Paths.h"
+#include "game/scenes/EndController.h"
+#include "game/scenes/IntroController.h"
+
+namespace game::layout {
+
+using namespace engine;
+using Track = TweenPlayer::Track;
+
+namespace {
+
+constexpr Vec2 kCanvas{720, 1280};
+constexpr Color kGold{1.0f, 0.84f, 0.35f, 1};
+
+TweenPlayer& AddTween(GameObject& object, std::vector<Track> tracks, bool autoPlay = true) {
+  auto& player = object.AddComponent<TweenPlayer>();
+  player.tracks = std::move(tracks);
+  player.autoPlay = autoPlay;
+  return player;
+}
+
+}  // namespace
+
+void BuildIntroScene(GameObject& root) {
+  // The game state must exist before any other controller of the run starts.
+  AddGameState(root);
+
+  GameObject& controller = root.CreateChild("IntroController");
+  auto& intro = controller.AddComponent<IntroController>();
+
+  AddPanel(root, "Img_Background", kCanvas, {0.06f, 0.09f, 0.2f, 1});
+  AddImage(root, "Img_Sea", paths::kIntroBackground, {}, kCanvas);
+
+  // The opening: the logo drops in and settles, the subtitle fades up, and after a
+  // short hold the presentation hands over to the loading text.
+  GameObject& logo = AddImage(root, "GO_Logo", paths::kLogo, {0, 180, 0});
+  AddLabel(logo, "Txt_Title", "Brawnelle", 96, {}, {680, 140}, kGold).GetComponent<Text>()->outline = {0.2f, 0.1f, 0.05f, 1};
+  AddTween(logo, {
+      {TweenKind::Scale, {0.2f, 0.2f, 1}, {1, 1, 1}, 0.8f, 0.2f, Ease::OutBack},
+      {TweenKind::Move, {0, 420, 0}, {0, 180, 0}, 0.8f, 0.2f, Ease::OutQuad},
+  });
+
+  GameObject& subtitle = AddLabel(root, "Txt_Subtitle", "A princess settles things with her fists", 30, {0, 40, 0},
+                                  {640, 60}, {0.9f, 0.93f, 1, 1});
+  AddTween(subtitle, {{TweenKind::Fade, {0, 0, 0}, {1, 0, 0}, 0.8f, 1.2f, Ease::Linear}});
+
+  // An invisible timer whose end is the end of the presentation.
+  GameObject& timeline = root.CreateChild("GO_Presentation");
+  AddTween(timeline, {{TweenKind::MoveX, {0, 0, 0}, {0, 0, 0}, 3.0f}}).onComplete = Call(controller, "CallbackShowLoading");
+
+  intro.GO_LoadingText = &AddLabel(root, "GO_LoadingText", "Loading...", 34, {0, -480, 0}, {600, 60});
+}
+
+void BuildEndScene(GameObject& root) {
+  GameObject& controllerObject = root.CreateChild("EndController");
+  auto& end = controllerObject.AddComponent<EndController>();
+
+  end.GO_Background = &AddImage(root, "GO_Background", paths::kEndBackground1, {}, kCanvas);
+  end.GO_Background2 = &AddImage(root, "GO_Background2", paths::kEndBackground2, {}, kCanvas);
+
+  // Each Part's graphic rises into place; its end brings the to-be-continued line
+  // (or, after the last Part, the closing words).
+  const char* const graphics[] = {paths::kEndPart1, paths::kEndPart2, paths::kEndPart3};
+  const char* const names[] = {"GO_Part1", "GO_Part2", "GO_Part3"};
+  const char* const captions[] = {"End of Part 1", "End of Part 2", "The End"};
+  GameObject* parts[3] = {};
+  for (int i = 0; i < 3; ++i) {
+    GameObject& part = AddImage(root, names[i], graphics[i], {0, 120, 0});
+    AddLabel(part, "Txt_Caption", captions[i], 64, {0, -300, 0}, {680, 100}, kGold);
+    AddTween(part, {
+        {TweenKind::Move, {0, -200, 0}, {0, 120, 0}, 1.5f, 0, Ease::OutQuad},
+        {TweenKind::Scale, {0.8f, 0.8f, 1}, {1, 1, 1}, 1.5f, 0, Ease::OutQuad},
+    }, false).onComplete = Call(controllerObject, "CallbackShowEnd");
+    parts[i] = &part;
+  }
+  end.GO_Part1 = parts[0];
+  end.GO_Part2 = parts[1];
+  end.GO_Part3 = parts[2];
+
+  GameObject& continued = AddImage(root, "GO_Continued", paths::kContinued, {0, -420, 0});
+  AddLabel(continued, "Txt_Continued", "To be continued...", 44, {}, {600, 80});
+  AddTween(continued, {{TweenKind::Scale, {0, 0, 1}, {1, 1, 1}, 1.0f, 0.3f, Ease::OutBack}}, false).onComplete =
+      Call(controllerObject, "CallbackComplete");
+
+  AddButton(root, "OnClickTouch", "", {}, kCanvas, controllerObject, "OnClickTouch");
+}
+
+void BuildMenuPlaceholderScene(GameObject& root) {
+  AddPanel(root, "Img_Background", kCanvas, {0.06f, 0.09f, 0.2f, 1});
+  AddLabel(root, "Txt_Title", "Brawnelle", 96, {0, 200, 0}, {680, 140}, kGold);
+  AddLabel(root, "Txt_Notice", "The main menu arrives with the menus build.", 30, {0, 0, 0}, {640, 120});
+}
+
+}  // namespace game::layout

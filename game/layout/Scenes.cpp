@@ -1,0 +1,15 @@
+#include "game/layout/Scenes.h"
+
+#include "engine/Engine.h"
+#include "game/layout/BootScenes.h"
+
+namespace game {
+
+void RegisterScenes(engine::Engine& engine) {
+  engine::SceneManager& scenes = engine.scenes();
+  scenes.Register("01.Intro", layout::BuildIntroScene);
+  scenes.Register("02.Menu", layout::BuildMenuPlaceholderScene);
+  scenes.Register("03.End", layout::BuildEndScene);
+}
+
+}  // namespace game

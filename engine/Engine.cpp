@@ -109,7 +109,12 @@ void Engine::SwitchScene() {
   sceneRoot_->live_ = false;
   if (auto it = scenes_.builders_.find(name); it != scenes_.builders_.end()) it->second(*sceneRoot_);
   sceneRoot_->live_ = true;
-  for (auto& child : sceneRoot_->children_) MakeLive(*child);
+  // A controller may move its object to the surviving root as it wakes (the game
+  // state does), so walk a snapshot of the scene's objects.
+  std::vector<Handle> built;
+  for (auto& child : sceneRoot_->children_) built.push_back(child->handle());
+  for (Handle& handle : built)
+    if (GameObject* child = handle.get()) MakeLive(*child);
   if (op) {
     op->progress = 1;
     op->isDone = true;

@@ -69,7 +69,7 @@ GameObject* GameObject::Find(std::string_view path) {
   while (at && slash != std::string_view::npos) {
     path.remove_prefix(slash + 1);
     slash = path.find('/');
-    at = at->FindChild(path.substr(0, slash));
+    at = FindDeep(*at, path.substr(0, slash));
   }
   return at;
 }

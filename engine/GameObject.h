@@ -42,8 +42,8 @@ class GameObject {
   GameObject* parent() const { return parent_; }
   const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
   GameObject& CreateChild(std::string name);
-  // Finds a descendant by a path of names ("GO_Setting/GO_Close"); the first segment
-  // is searched at any depth, the following ones among direct children.
+  // Finds a descendant by a path of names ("GO_Setting/GO_Close"): each name is
+  // searched at any depth below the object the previous name found.
   GameObject* Find(std::string_view path);
   GameObject* FindChild(std::string_view name) const;
   std::string Path() const;

@@ -1,6 +1,7 @@
 #include "engine/Slider.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -8,6 +9,7 @@
 namespace engine {
 
 void Slider::SetValueWithoutNotify(float v) {
+  if (wholeNumbers) v = std::round(v);
   value_ = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
   Refresh();
 }

@@ -14,6 +14,8 @@ class Slider : public Component {
   float minValue = 0;
   float maxValue = 1;
   bool interactable = true;
+  // Values snap to whole numbers: a two-position switch is a slider from 0 to 1.
+  bool wholeNumbers = false;
   // Called with the new value whenever it changes.
   std::function<void(float)> onValueChanged;
   // Optional parts: the fill's image is filled from the left up to the value, the

@@ -16,13 +16,6 @@ namespace {
 constexpr Vec2 kCanvas{720, 1280};
 constexpr Color kGold{1.0f, 0.84f, 0.35f, 1};
 
-TweenPlayer& AddTween(GameObject& object, std::vector<Track> tracks, bool autoPlay = true) {
-  auto& player = object.AddComponent<TweenPlayer>();
-  player.tracks = std::move(tracks);
-  player.autoPlay = autoPlay;
-  return player;
-}
-
 }  // namespace
 
 void BuildIntroScene(GameObject& root) {
@@ -87,12 +80,6 @@ void BuildEndScene(GameObject& root) {
       Call(controllerObject, "CallbackComplete");
 
   AddButton(root, "OnClickTouch", "", {}, kCanvas, controllerObject, "OnClickTouch");
-}
-
-void BuildMenuPlaceholderScene(GameObject& root) {
-  AddPanel(root, "Img_Background", kCanvas, {0.06f, 0.09f, 0.2f, 1});
-  AddLabel(root, "Txt_Title", "Brawnelle", 96, {0, 200, 0}, {680, 140}, kGold);
-  AddLabel(root, "Txt_Notice", "The main menu arrives with the menus build.", 30, {0, 0, 0}, {640, 120});
 }
 
 }  // namespace game::layout

@@ -1,6 +1,6 @@
 #pragma once
-// The intro scene (the game state is created here, first of all), the ending
-// scene, and the main menu's stand-in until the menus land.
+// The intro scene (the game state is created here, first of all) and the ending
+// scene.
 
 namespace engine {
 class GameObject;
@@ -10,6 +10,5 @@ namespace game::layout {
 
 void BuildIntroScene(engine::GameObject& root);
 void BuildEndScene(engine::GameObject& root);
-void BuildMenuPlaceholderScene(engine::GameObject& root);
 
 }  // namespace game::layout

@@ -18,6 +18,12 @@ GameObject& AddGameState(GameObject& root) {
   return object;
 }
 
+bool EnsureGameState(GameObject& root) {
+  if (Singleton::instance) return false;
+  AddGameState(root);
+  return true;
+}
+
 SoundsController& AddSoundBank(GameObject& root) {
   GameObject& object = root.CreateChild("SoundsController");
   for (const auto& entry : SoundsController::Table()) {
@@ -64,6 +70,25 @@ GameObject& AddButton(GameObject& parent, std::string name, const std::string& s
                              sprite.empty() ? Color{1, 1, 1, 0} : Color::White());
   object.AddComponent<Button>().onClick.push_back(Call(target, std::move(method)));
   return object;
+}
+
+GameObject& AddSheetImage(GameObject& parent, std::string name, const std::string& sheet, size_t index,
+                          Vec3 position, Vec2 size) {
+  const auto& sprites = parent.engine().resources().LoadSheet(sheet);
+  GameObject& object = parent.CreateChild(std::move(name));
+  object.position = position;
+  object.size = size;
+  auto& image = object.AddComponent<Image>(index < sprites.size() ? sprites[index] : nullptr,
+                                           index < sprites.size() ? Color::White() : Color{1, 1, 1, 0});
+  image.raycastTarget = false;
+  return object;
+}
+
+TweenPlayer& AddTween(GameObject& object, std::vector<TweenPlayer::Track> tracks, bool autoPlay) {
+  auto& player = object.AddComponent<TweenPlayer>();
+  player.tracks = std::move(tracks);
+  player.autoPlay = autoPlay;
+  return player;
 }
 
 }  // namespace game::layout

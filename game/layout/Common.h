@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "engine/TweenPlayer.h"
 
 namespace game {
 
@@ -18,6 +19,9 @@ namespace layout {
 
 // The game state's object; the first object of the intro scene.
 engine::GameObject& AddGameState(engine::GameObject& root);
+// A scene loaded on its own (a test, the driver's `load`) has no game state that
+// survived from the intro; this makes one. Returns whether it had to.
+bool EnsureGameState(engine::GameObject& root);
 // The scene's sound bank: thirty sources in the order of the bank's table.
 SoundsController& AddSoundBank(engine::GameObject& root);
 
@@ -35,6 +39,13 @@ engine::GameObject& AddLabel(engine::GameObject& parent, std::string name, std::
 engine::GameObject& AddButton(engine::GameObject& parent, std::string name, const std::string& sprite,
                               engine::Vec3 position, engine::Vec2 size, engine::GameObject& target,
                               std::string method);
+
+// A picture from a sprite sheet by its index; missing when the sheet is.
+engine::GameObject& AddSheetImage(engine::GameObject& parent, std::string name, const std::string& sheet,
+                                  size_t index, engine::Vec3 position = {}, engine::Vec2 size = {});
+// A configured tween on `object`, played each time the object is shown.
+engine::TweenPlayer& AddTween(engine::GameObject& object, std::vector<engine::TweenPlayer::Track> tracks,
+                              bool autoPlay = true);
 
 }  // namespace layout
 }  // namespace game

@@ -2,13 +2,14 @@
 
 #include "engine/Engine.h"
 #include "game/layout/BootScenes.h"
+#include "game/layout/MenuScene.h"
 
 namespace game {
 
 void RegisterScenes(engine::Engine& engine) {
   engine::SceneManager& scenes = engine.scenes();
   scenes.Register("01.Intro", layout::BuildIntroScene);
-  scenes.Register("02.Menu", layout::BuildMenuPlaceholderScene);
+  scenes.Register("02.Menu", layout::BuildMenuScene);
   scenes.Register("03.End", layout::BuildEndScene);
 }
 

@@ -1,0 +1,27 @@
+# The two commands of the README. Both install what is missing first.
+#   make play   build and start the desktop game
+#   make test   build, then every test suite, then the same again under the sanitizers
+BUILD := build
+ASAN_BUILD := build-asan
+JOBS ?= $(shell nproc)
+
+.PHONY: play test deps build
+
+deps:
+	bash scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS)
+
+play: build
+	$(BUILD)/bin/brawnelle
+
+# The sanitizer build reads the assets the normal build generated.
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DBRAWNELLE_SANITIZE=ON \
+	  -DBRAWNELLE_GENERATE_ASSETS=OFF -DBRAWNELLE_BENCH=OFF \
+	  -DBRAWNELLE_ASSET_DIR=$(abspath $(BUILD))/assets
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)

@@ -1,0 +1,186 @@
+#include "app/driver/Driver.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+
+#include "engine/Behaviour.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Json.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
+#include "game/layout/Scenes.h"
+#include "game/state/Singleton.h"
+#include "platform/sdl/OffscreenShot.h"
+
+namespace driver {
+
+namespace {
+
+const std::map<std::string, engine::Key>& KeyNames() {
+  static const std::map<std::string, engine::Key> keys = {
+      {"back", engine::Key::Back}, {"left", engine::Key::Left},   {"right", engine::Key::Right},
+      {"up", engine::Key::Up},     {"space", engine::Key::Space}, {"enter", engine::Key::Enter},
+  };
+  return keys;
+}
+
+float Number(const std::string& text) {
+  float value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+int Int(const std::string& text) {
+  int value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+// One object's line of a dump; keys that do not apply to it are left out.
+std::string DescribeObject(const engine::GameObject& object) {
+  engine::JsonObject json;
+  json.Add("path", object.Path()).Add("shown", object.activeInHierarchy());
+  json.Add("x", object.position.x).Add("y", object.position.y);
+  json.Add("sx", object.scale.x).Add("sy", object.scale.y);
+  const auto* image = object.GetComponent<engine::Image>();
+  const auto* text = object.GetComponent<engine::Text>();
+  if (image) json.Add("alpha", image->color.a);
+  else if (text) json.Add("alpha", text->color.a);
+  if (image && image->sprite) json.Add("sprite", image->sprite->path);
+  if (text) json.Add("text", text->text);
+  if (const auto* button = object.GetComponent<engine::Button>()) json.Add("enabled", button->interactable);
+  if (const auto* slider = object.GetComponent<engine::Slider>()) json.Add("value", slider->value());
+  else if (const auto* bar = object.GetComponent<engine::ScrollBar>()) json.Add("value", bar->value);
+  return json.str();
+}
+
+void DescribeTree(const engine::GameObject& object, std::string& out) {
+  for (const auto& child : object.children()) {
+    if (child->pendingDestroy()) continue;
+    if (!out.empty()) out += ",";
+    out += DescribeObject(*child);
+    DescribeTree(*child, out);
+  }
+}
+
+}  // namespace
+
+Driver::Driver() = default;
+Driver::~Driver() = default;
+
+const std::vector<std::string>& Driver::log() const {
+  static const std::vector<std::string> none;
+  return run_ ? run_->recorder().lines() : none;
+}
+
+void Driver::Run(const std::vector<Command>& script) {
+  for (const Command& command : script) {
+    if (quit_) break;
+    if (IsSetupCommand(command.name)) Setup(command);
+    else Execute(command);
+  }
+  if (!run_) StartGame();  // a script of set-up only still boots the game
+}
+
+void Driver::Setup(const Command& command) {
+  if (run_) throw ScriptError(command.line, "'" + command.name + "' must come before the first frame");
+  const auto& a = command.args;
+  if (command.name == "lang") options_.language = a[0];
+  else if (command.name == "screen") options_.screenWidth = Int(a[0]), options_.screenHeight = Int(a[1]);
+  else if (command.name == "seed") options_.seed = static_cast<uint64_t>(Int(a[0]));
+  else if (command.name == "prefs") options_.prefsDir = a[0];
+  else if (command.name == "pref") {
+    if (!engine::Preferences::IsValidKey(a[0])) throw ScriptError(command.line, "bad preference key '" + a[0] + "'");
+    prefs_.emplace_back(a[0], a[1]);
+  }
+}
+
+void Driver::StartGame() {
+  run_ = std::make_unique<platform::headless::Runtime>(options_);
+  engine::Preferences& prefs = run_->engine().prefs();
+  // Preferences given by the script are there before the game reads any.
+  for (const auto& [key, value] : prefs_) {
+    if (value == "true" || value == "false") prefs.SetBool(key, value == "true");
+    else if (value.find('.') != std::string::npos) prefs.SetFloat(key, Number(value));
+    else prefs.SetInt(key, Int(value));
+  }
+  game::RegisterScenes(run_->engine());
+  run_->Load("01.Intro");
+}
+
+engine::GameObject& Driver::Shown(const Command& command, const std::string& path) {
+  engine::GameObject* object = run_->Find(path);
+  if (!object) throw ScriptError(command.line, "no object '" + path + "'");
+  if (!object->activeInHierarchy()) throw ScriptError(command.line, "object '" + path + "' is hidden");
+  return *object;
+}
+
+void Driver::Execute(const Command& command) {
+  if (!run_) StartGame();
+  const auto& a = command.args;
+  if (command.name == "frames") {
+    run_->Frames(Int(a[0]));
+  } else if (command.name == "wait") {
+    run_->Wait(Number(a[0]));
+  } else if (command.name == "tap") {
+    if (a.size() == 2) {
+      run_->TapAt({Number(a[0]), Number(a[1])});
+    } else {
+      const engine::Vec3 at = Shown(command, a[0]).WorldPosition();
+      run_->TapAt({at.x, at.y});
+    }
+  } else if (command.name == "key") {
+    const auto key = KeyNames().find(a[0]);
+    if (key == KeyNames().end()) throw ScriptError(command.line, "unknown key '" + a[0] + "'");
+    run_->Press(key->second);
+  } else if (command.name == "drag") {
+    engine::GameObject& object = Shown(command, a[0]);
+    const auto* slider = object.GetComponent<engine::Slider>();
+    if (!slider) throw ScriptError(command.line, "object '" + a[0] + "' is not a slider");
+    const float span = slider->maxValue - slider->minValue;
+    const float t = span == 0 ? 0 : std::clamp((Number(a[1]) - slider->minValue) / span, 0.0f, 1.0f);
+    const float width = object.RectSize().x * object.WorldScale().x;
+    const engine::Vec3 at = object.WorldPosition();
+    run_->TapAt({at.x - width / 2 + t * width, at.y});
+  } else if (command.name == "stage") {
+    if (!game::Singleton::instance) throw ScriptError(command.line, "the game state does not exist yet");
+    game::Singleton::instance->SetStage(Int(a[0]));
+  } else if (command.name == "load") {
+    if (!run_->engine().scenes().Has(a[0])) throw ScriptError(command.line, "no scene '" + a[0] + "'");
+    run_->Load(a[0]);
+    run_->Frame();
+  } else if (command.name == "shot") {
+    if (!platform::SaveShot(run_->engine(), a[0]))
+      throw ScriptError(command.line, "could not write the picture '" + a[0] + "'");
+  } else if (command.name == "dump") {
+    Dump();
+  } else if (command.name == "quit") {
+    quit_ = true;
+  }
+  if (run_->engine().quitRequested()) quit_ = true;
+}
+
+void Driver::Dump() {
+  engine::Engine& engine = run_->engine();
+  std::string objects;
+  DescribeTree(engine.sceneRoot(), objects);
+  engine::JsonObject dump;
+  dump.Add("scene", engine.scenes().activeName());
+  dump.Raw("objects", "[" + objects + "]");
+  // Controllers that describe themselves do so under their own key ("state",
+  // "battle", "story", ...); the first of a key wins.
+  std::vector<engine::Behaviour*> behaviours;
+  engine.CollectBehaviours(behaviours);
+  std::vector<std::string> keys;
+  for (engine::Behaviour* behaviour : behaviours) {
+    const std::string key = behaviour->DumpKey();
+    if (key.empty() || std::find(keys.begin(), keys.end(), key) != keys.end()) continue;
+    keys.push_back(key);
+    dump.Raw(key, behaviour->DumpJson());
+  }
+  run_->recorder().Write("dump", dump);
+}
+
+}  // namespace driver

@@ -1,0 +1,189 @@
+#include "game/layout/MenuScene.h"
+
+#include "engine/Engine.h"
+#include "game/audio/SoundsController.h"
+#include "game/layout/Common.h"
+#include "game/layout/Popups.h"
+#include "game/menus/ChapterSelectController.h"
+#include "game/menus/MenuController.h"
+#include "game/menus/NativeShare.h"
+
+namespace game::layout {
+
+using namespace engine;
+using Track = TweenPlayer::Track;
+
+namespace {
+
+constexpr Vec2 kCanvas{720, 1280};
+constexpr const char* kSheet = MenuController::kSheet;
+constexpr Color kInk{0.22f, 0.16f, 0.28f, 1};
+constexpr Color kGold{1.0f, 0.84f, 0.35f, 1};
+constexpr Color kBackdrop{0.05f, 0.04f, 0.10f, 0.72f};
+
+// The menu sheet's pictures, in its order.
+enum Sheet : size_t {
+  kBackground = 0,
+  kEmblem = 1,
+  kFlourish = 2,
+  kPart1Button = 3,
+  kPart2Locked = 4,
+  kPart3Locked = 5,
+  kLockMark = 6,
+  kSettingsButton = 9,
+  kStoreButton = 10,
+  kExitButton = 11,
+  kCopyrightBand = 12,
+  kSubtitleRibbon = 13,
+};
+
+struct Title {
+  const char* title;
+  const char* subject;
+  const char* titleText;
+  const char* subjectText;
+};
+
+// One title and one subtitle per language; the controller keeps the player's.
+constexpr Title kTitles[] = {
+    {"GO_TitleK", "GO_SubjectK", "브라우넬", "주먹으로 나라를 지키는 공주"},
+    {"GO_TitleJ", "GO_SubjectJ", "ブラウネル", "拳で国を守るお姫様"},
+    {"GO_TitleE", "GO_SubjectE", "Brawnelle", "A princess who guards her kingdom with her fists"},
+};
+
+GameObject& AddSheetButton(GameObject& parent, const std::string& name, size_t picture, Vec3 at, Vec2 size,
+                           GameObject& target, const std::string& method) {
+  GameObject& button = AddSheetImage(parent, name, kSheet, picture, at, size);
+  button.GetComponent<Image>()->raycastTarget = true;
+  button.AddComponent<Button>().onClick.push_back(Call(target, method));
+  return button;
+}
+
+// One chapter list: a button per chapter (hidden until reached) with its selection
+// frame, the three modes with their marks, Start and Back.
+template <class Controller>
+GameObject& AddChapterList(GameObject& root, const std::string& name, SoundsController& sounds) {
+  GameObject& panel = AddPanel(root, name + "Panel", kCanvas, kBackdrop);
+  GameObject& window = AddImage(root, name, "Img_UI/window_l", {}, {660, 1100});
+  window.GetComponent<Image>()->raycastTarget = true;
+  auto& list = window.AddComponent<Controller>();
+  list.GO_Window = &window;
+  list.GO_Panel = &panel;
+  list.SC_Sounds = &sounds;
+  const int first = list.data().firstChapter;
+  for (int i = 0; i < list.ChapterCount(); ++i) {
+    const int chapter = first + i;
+    const float y = 400 - static_cast<float>(i) * 104;
+    GameObject& button = AddButton(window, ChapterSelectController::ChapterHandler(chapter), "Img_UI/chapter_button",
+                                   {0, y, 0}, {560, 92}, window, ChapterSelectController::ChapterHandler(chapter));
+    GameObject& selected = AddImage(button, "GO_Selected", "Img_UI/chapter_selected", {}, {572, 104});
+    selected.SetActive(false);
+    GameObject& label = AddLabel(button, ChapterSelectController::ChapterLabelName(chapter), "", 28, {}, {520, 80}, kInk);
+    list.GO_Button.push_back(&button);
+    list.GO_Selected.push_back(&selected);
+    list.Txt_Chapters.push_back(label.GetComponent<Text>());
+    button.SetActive(false);
+  }
+  struct Mode {
+    const char* handler;
+    const char* picture;
+    float x;
+    GameObject** mark;
+    Text** label;
+  };
+  const Mode modes[] = {
+      {"OnClickEasy", "Img_UI/mode_easy", -200, &list.GO_Check1, &list.Txt_Easy},
+      {"OnClickNormal", "Img_UI/mode_normal", 0, &list.GO_Check2, &list.Txt_Normal},
+      {"OnClickHard", "Img_UI/mode_hard", 200, &list.GO_Check3, &list.Txt_Hard},
+  };
+  for (const Mode& mode : modes) {
+    GameObject& button = AddButton(window, mode.handler, mode.picture, {mode.x, -330, 0}, {180, 80}, window, mode.handler);
+    *mode.label = AddLabel(button, "Txt_Mode", "", 26, {}, {170, 70}, Color::White()).GetComponent<Text>();
+    GameObject& mark = AddImage(button, "GO_Check", "Img_UI/mode_check", {70, 30, 0}, {48, 48});
+    mark.SetActive(false);
+    *mode.mark = &mark;
+  }
+  GameObject& start = AddButton(window, "OnClickStart", "Img_UI/btn_gold", {-130, -460, 0}, {220, 84}, window, "OnClickStart");
+  list.Txt_Start = AddLabel(start, "Txt_Start", "", 30, {}, {210, 80}).GetComponent<Text>();
+  GameObject& back = AddButton(window, "GO_Close", "Img_UI/btn_blue", {130, -460, 0}, {220, 84}, window, "OnClickClose");
+  list.Txt_Back = AddLabel(back, "Txt_Back", "", 30, {}, {210, 80}).GetComponent<Text>();
+  panel.SetActive(false);
+  window.SetActive(false);
+  return window;
+}
+
+}  // namespace
+
+void BuildMenuScene(GameObject& root) {
+  EnsureGameState(root);
+  SoundsController& sounds = AddSoundBank(root);
+  GameObject& controllerObject = root.CreateChild("MenuController");
+  auto& menu = controllerObject.AddComponent<MenuController>();
+  menu.SC_Sounds = &sounds;
+
+  AddPanel(root, "Img_Sky", kCanvas, {0.10f, 0.14f, 0.30f, 1});
+  AddSheetImage(root, "Img_Background", kSheet, kBackground, {}, kCanvas);
+
+  // The title drops in and settles; when it lands the subtitle appears with a
+  // swish, and a moment later the flourish and the rights notice.
+  GameObject& titleBlock = root.CreateChild("GO_Title");
+  titleBlock.position = {0, 330, 0};
+  AddSheetImage(titleBlock, "Img_Emblem", kSheet, kEmblem, {0, 40, 0}, {520, 300});
+  GameObject* titles[3] = {};
+  GameObject* subjects[3] = {};
+  for (size_t i = 0; i < 3; ++i) {
+    GameObject& title = AddLabel(titleBlock, kTitles[i].title, kTitles[i].titleText, 92, {0, 40, 0}, {680, 130}, kGold);
+    title.GetComponent<Text>()->outline = {0.25f, 0.1f, 0.05f, 1};
+    title.GetComponent<Text>()->bold = true;
+    GameObject& subject = AddSheetImage(titleBlock, kTitles[i].subject, kSheet, kSubtitleRibbon, {0, -80, 0}, {620, 70});
+    AddLabel(subject, "Txt_Subject", kTitles[i].subjectText, 26, {}, {600, 60});
+    AddTween(subject, {{TweenKind::Scale, {0.6f, 0.6f, 1}, {1, 1, 1}, 0.35f, 0, Ease::OutBack}});
+    titles[i] = &title;
+    subjects[i] = &subject;
+  }
+  menu.GO_TitleK = titles[0], menu.GO_SubjectK = subjects[0];
+  menu.GO_TitleJ = titles[1], menu.GO_SubjectJ = subjects[1];
+  menu.GO_TitleE = titles[2], menu.GO_SubjectE = subjects[2];
+  AddTween(titleBlock, {
+      {TweenKind::Move, {0, 760, 0}, {0, 330, 0}, 0.9f, 0.2f, Ease::OutBack},
+  }).onComplete = Call(controllerObject, "CallbackShowOnSubTitle");
+  GameObject& flourish = AddSheetImage(titleBlock, "GO_2", kSheet, kFlourish, {0, -150, 0}, {420, 60});
+  AddTween(flourish, {{TweenKind::Fade, {0, 0, 0}, {1, 0, 0}, 0.5f}});
+  menu.GO_2 = &flourish;
+  GameObject& timer = root.CreateChild("GO_TitleTimer");
+  AddTween(timer, {{TweenKind::MoveX, {}, {}, 1.6f}}).onComplete = Call(controllerObject, "CallbackShowCopryright");
+  GameObject& copyright = AddSheetImage(root, "GO_Copyright", kSheet, kCopyrightBand, {0, -590, 0}, {720, 56});
+  AddLabel(copyright, "Txt_Copyright", "© 2026 Brawnelle Studio", 22, {}, {700, 50});
+  menu.GO_Copyright = &copyright;
+
+  // The three Parts; Part 2 and Part 3 show their locked pictures until reached.
+  const float partY[] = {40, -100, -240};
+  GameObject& part1 = AddSheetButton(root, "OnClickPart1", kPart1Button, {0, partY[0], 0}, {440, 120}, controllerObject, "OnClickPart1");
+  menu.Txt_Part1 = AddLabel(part1, "Txt_Part1", "", 40, {}, {420, 110}).GetComponent<Text>();
+  GameObject& part2 = AddSheetButton(root, "Btn_Part2", kPart2Locked, {0, partY[1], 0}, {440, 120}, controllerObject, "OnClickPart2");
+  menu.Txt_Part2 = AddLabel(part2, "Txt_Part2", "", 40, {}, {420, 110}).GetComponent<Text>();
+  GameObject& part3 = AddSheetButton(root, "Btn_Part3", kPart3Locked, {0, partY[2], 0}, {440, 120}, controllerObject, "OnClickPart3");
+  menu.Txt_Part3 = AddLabel(part3, "Txt_Part3", "", 40, {}, {420, 110}).GetComponent<Text>();
+  menu.Btn_Part2 = part2.GetComponent<Button>();
+  menu.Btn_Part3 = part3.GetComponent<Button>();
+  menu.Img_Part2 = part2.GetComponent<Image>();
+  menu.Img_Part3 = part3.GetComponent<Image>();
+  menu.GO_Lock2 = &AddSheetImage(root, "GO_Lock2", kSheet, kLockMark, {180, partY[1], 0}, {72, 84});
+  menu.GO_Lock3 = &AddSheetImage(root, "GO_Lock3", kSheet, kLockMark, {180, partY[2], 0}, {72, 84});
+
+  // The round buttons along the bottom.
+  AddSheetButton(root, "OnClickSettings", kSettingsButton, {-240, -440, 0}, {110, 110}, controllerObject, "OnClickSettings");
+  AddSheetButton(root, "OnClickAdsList", kStoreButton, {-80, -440, 0}, {110, 110}, controllerObject, "OnClickAdsList");
+  GameObject& shareObject = root.CreateChild("NativeShare");
+  auto& share = shareObject.AddComponent<NativeShare>();
+  share.SC_Sounds = &sounds;
+  AddButton(root, "OnClickShare", "Img_UI/icon_star_w", {80, -440, 0}, {110, 110}, shareObject, "OnClickShare");
+  AddSheetButton(root, "OnClickExit", kExitButton, {240, -440, 0}, {110, 110}, controllerObject, "OnClickExit");
+
+  menu.GO_Setting = &AddSettingPopup(root, /*inMenu=*/true);
+  menu.GO_ListPart1 = &AddChapterList<Part1Controller>(root, "GO_ListPart1", sounds);
+  menu.GO_ListPart2 = &AddChapterList<Part2Controller>(root, "GO_ListPart2", sounds);
+  menu.GO_ListPart3 = &AddChapterList<Part3Controller>(root, "GO_ListPart3", sounds);
+}
+
+}  // namespace game::layout

@@ -1,0 +1,149 @@
+#include "game/menus/MenuController.h"
+
+#include "engine/Engine.h"
+#include "game/audio/SoundsController.h"
+#include "game/menus/Links.h"
+#include "game/menus/Texts.h"
+#include "game/state/Singleton.h"
+
+namespace game {
+
+namespace {
+
+constexpr Texts kPart1{"파트 1", "パート 1", "Part 1"};
+constexpr Texts kPart2{"파트 2", "パート 2", "Part 2"};
+constexpr Texts kPart3{"파트 3", "パート 3", "Part 3"};
+
+void Hide(engine::GameObject* object) {
+  if (object) object->SetActive(false);
+}
+
+void Show(engine::GameObject* object) {
+  if (object) object->SetActive(true);
+}
+
+void Disable(engine::Button* button) {
+  if (button) button->interactable = false;
+}
+
+}  // namespace
+
+void MenuController::Start() {
+  S_Singleton = Singleton::instance;
+  // The menu track the intro started keeps running; after a stop it starts again.
+  if (S_Singleton && !S_Singleton->IsPlayMusic()) S_Singleton->PlayMusic();
+  for (engine::GameObject* popup : {GO_Setting, GO_ListPart1, GO_ListPart2, GO_ListPart3}) Hide(popup);
+  Spr_Images = engine().resources().LoadSheet(kSheet);
+  ApplyLocks();
+  Hide(GO_2);
+  Hide(GO_Copyright);
+  InitLanguage();
+}
+
+void MenuController::ApplyLocks() {
+  const int reached = S_Singleton ? S_Singleton->GetMaxChapter() : 0;
+  auto openPicture = [this](size_t index) { return index < Spr_Images.size() ? Spr_Images[index] : nullptr; };
+  if (reached < kFirstChapterPart2) {
+    Disable(Btn_Part2);
+    Disable(Btn_Part3);
+    return;
+  }
+  Hide(GO_Lock2);
+  if (Img_Part2) Img_Part2->sprite = openPicture(kOpenPicturePart2);
+  if (reached >= kFirstChapterPart3) {
+    Hide(GO_Lock3);
+    if (Img_Part3) Img_Part3->sprite = openPicture(kOpenPicturePart3);
+  } else {
+    Disable(Btn_Part3);
+  }
+}
+
+void MenuController::InitLanguage() {
+  sLanguage = engine().platform().Language();
+  engine::GameObject* const titles[] = {GO_TitleK, GO_TitleJ, GO_TitleE};
+  const size_t mine = sLanguage == "Korean" ? 0 : sLanguage == "Japanese" ? 1 : 2;
+  for (size_t i = 0; i < 3; ++i)
+    if (i != mine) Hide(titles[i]);
+  for (engine::GameObject* subtitle : {GO_SubjectK, GO_SubjectJ, GO_SubjectE}) Hide(subtitle);
+  if (Txt_Part1) Txt_Part1->text = std::string(kPart1.For(sLanguage));
+  if (Txt_Part2) Txt_Part2->text = std::string(kPart2.For(sLanguage));
+  if (Txt_Part3) Txt_Part3->text = std::string(kPart3.For(sLanguage));
+}
+
+bool MenuController::AnyPopupUp() const {
+  if (!S_Singleton) return false;
+  return S_Singleton->GetShowOptionPopup() || S_Singleton->GetShowListPopup1() ||
+         S_Singleton->GetShowListPopup2() || S_Singleton->GetShowListPopup3() || S_Singleton->GetShowTutorial();
+}
+
+void MenuController::Update() {
+  // With nothing up, Back leaves the game at once: no sound, no question.
+  if (engine().input().GetKeyDown(engine::Key::Back) && !AnyPopupUp()) engine().Quit();
+}
+
+void MenuController::OnDestroy() {
+  S_Singleton = nullptr;
+  SC_Sounds = nullptr;
+}
+
+void MenuController::OnClickPart1() {
+  if (S_Singleton) S_Singleton->SetShowListPopup1(true);
+  if (SC_Sounds) SC_Sounds->PlayClick();
+  Show(GO_ListPart1);
+}
+
+void MenuController::OnClickPart2() {
+  if (S_Singleton) S_Singleton->SetShowListPopup2(true);
+  if (SC_Sounds) SC_Sounds->PlayClick();
+  Show(GO_ListPart2);
+}
+
+void MenuController::OnClickPart3() {
+  if (S_Singleton) S_Singleton->SetShowListPopup3(true);
+  if (SC_Sounds) SC_Sounds->PlayClick();
+  Show(GO_ListPart3);
+}
+
+void MenuController::OnClickSettings() {
+  if (S_Singleton) S_Singleton->SetShowOptionPopup(true);
+  if (SC_Sounds) SC_Sounds->PlayClick();
+  Show(GO_Setting);
+}
+
+void MenuController::OnClickAdsList() {
+  if (SC_Sounds) SC_Sounds->PlayClick();
+  const float market = S_Singleton ? S_Singleton->GetMarket() : 0;
+  if (std::string_view url = links::ForMarket(links::kMakerListing, market); !url.empty())
+    engine().OpenURL(std::string(url));
+}
+
+void MenuController::OnClickExit() {
+  if (SC_Sounds) SC_Sounds->PlayClick();
+  engine().Quit();
+}
+
+void MenuController::CallbackShowOnSubTitle() {
+  if (SC_Sounds) SC_Sounds->PlaySwing();
+  Show(sLanguage == "Korean" ? GO_SubjectK : sLanguage == "Japanese" ? GO_SubjectJ : GO_SubjectE);
+}
+
+void MenuController::CallbackShowCopryright() {
+  Show(GO_2);
+  Show(GO_Copyright);
+}
+
+bool MenuController::Invoke(std::string_view method, std::optional<int> arg) {
+  static const engine::MethodTable<MenuController> kMethods{{
+      {"OnClickPart1", &MenuController::OnClickPart1},
+      {"OnClickPart2", &MenuController::OnClickPart2},
+      {"OnClickPart3", &MenuController::OnClickPart3},
+      {"OnClickSettings", &MenuController::OnClickSettings},
+      {"OnClickAdsList", &MenuController::OnClickAdsList},
+      {"OnClickExit", &MenuController::OnClickExit},
+      {"CallbackShowOnSubTitle", &MenuController::CallbackShowOnSubTitle},
+      {"CallbackShowCopryright", &MenuController::CallbackShowCopryright},
+  }};
+  return kMethods.Call(*this, method, arg);
+}
+
+}  // namespace game

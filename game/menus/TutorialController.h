@@ -1,0 +1,52 @@
+#pragma once
+// The battle tutorial: eight pages of a picture with up to four text blocks,
+// paged with Prev and Next; the page is kept between openings in one battle.
+
+#include <string>
+
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "game/menus/PopupController.h"
+
+namespace game {
+
+class TutorialController : public PopupController {
+ public:
+  static constexpr int kPages = 8;
+
+  TutorialController() : PopupController(true) {}
+
+  engine::Image* Img_Background = nullptr;
+  engine::GameObject* GO_Text1 = nullptr;
+  engine::GameObject* GO_Text2 = nullptr;
+  engine::GameObject* GO_Text3 = nullptr;
+  engine::GameObject* GO_Skill = nullptr;
+  engine::Text* Txt_Prev = nullptr;
+  engine::Text* Txt_Close = nullptr;
+  engine::Text* Txt_Next = nullptr;
+  engine::Text* Txt_Tutorial1 = nullptr;
+  engine::Text* Txt_Tutorial2 = nullptr;
+  engine::Text* Txt_Tutorial3 = nullptr;
+  engine::Text* Txt_Skill = nullptr;
+  engine::Vec3 V_Position1{};
+  engine::Vec3 V_Position2{};
+  engine::Vec3 V_Position3{};
+  int iPage = 1;
+  std::string sLanguage;
+
+  void Start() override;
+  void OnDestroy() override;
+
+  void OnClickNext();
+  void OnClickPrev();
+  void CallbackShowOff() override;
+  void ShowPage(int page);
+
+  bool Invoke(std::string_view method, std::optional<int> arg) override;
+
+ protected:
+  bool FlagSet() const override;
+  void ClearFlag() override;
+};
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#include "platform/headless/Runtime.h"
+
+#include <cmath>
+
+#include "platform/sdl/AtomicFileStorage.h"
+
+namespace platform::headless {
+
+std::filesystem::path Options::DefaultAssetDir() {
+#ifdef BRAWNELLE_ASSET_DIR
+  return BRAWNELLE_ASSET_DIR;
+#else
+  return "assets";
+#endif
+}
+
+Runtime::Runtime(Options options) : options_(std::move(options)) {
+  platform_.language = options_.language;
+  platform_.screenWidth = options_.screenWidth;
+  platform_.screenHeight = options_.screenHeight;
+  if (options_.prefsDir) storage_ = std::make_unique<platform::AtomicFileStorage>(*options_.prefsDir);
+  else storage_ = std::make_unique<engine::MemoryStorage>();
+  engine_ = std::make_unique<engine::Engine>(platform_, audio_, *storage_, recorder_, options_.assets);
+  engine_->random().Seed(options_.seed);
+  recorder_.SetClock([this] {
+    const engine::Time& t = engine_->time();
+    return Recorder::Clock{t.frameCount, t.time};
+  });
+}
+
+// The engine goes first: destroying the scene may still report to the recorder.
+Runtime::~Runtime() { engine_.reset(); }
+
+void Runtime::Load(const std::string& scene) { engine_->scenes().Load(scene); }
+
+void Runtime::Frame() {
+  engine_->Step(options_.frameSeconds);
+  engine_->EndFrame();
+}
+
+void Runtime::Frames(int count) {
+  for (int i = 0; i < count; ++i) Frame();
+}
+
+void Runtime::Wait(float seconds) {
+  // A small allowance keeps 0.5 s at 60 frames a second at 30 frames, not 31.
+  Frames(static_cast<int>(std::ceil(seconds / options_.frameSeconds - 1e-3f)));
+}
+
+engine::GameObject* Runtime::Find(const std::string& path) {
+  if (engine::GameObject* found = engine_->sceneRoot().Find(path)) return found;
+  return engine_->persistentRoot().Find(path);
+}
+
+bool Runtime::Tap(const std::string& path) {
+  engine::GameObject* target = Find(path);
+  if (!target || !target->activeInHierarchy()) return false;
+  const engine::Vec3 at = target->WorldPosition();
+  TapAt({at.x, at.y});
+  return true;
+}
+
+void Runtime::TapAt(engine::Vec2 canvasPoint) {
+  engine_->QueuePointer({engine::PointerEvent::Down, canvasPoint});
+  Frame();
+  engine_->QueuePointer({engine::PointerEvent::Up, canvasPoint});
+  Frame();
+}
+
+void Runtime::Press(engine::Key key) {
+  engine_->QueueKey(key);
+  Frame();
+}
+
+}  // namespace platform::headless

@@ -27,7 +27,7 @@ void AudioSource::Play() {
 }
 
 void AudioSource::Stop() {
-  if (ignoreListenerVolume && isPlaying()) engine().trace().Music("stop", clip ? clip->path : "", volume_);
+  if (ignoreListenerVolume) engine().trace().Music("stop", clip ? clip->path : "", volume_);
   if (voice_) engine().audio().Stop(voice_);
 }
 

@@ -76,6 +76,7 @@ void BuildEndScene(GameObject& root) {
 
   GameObject& continued = AddImage(root, "GO_Continued", paths::kContinued, {0, -420, 0});
   AddLabel(continued, "Txt_Continued", "To be continued...", 44, {}, {600, 80});
+  end.GO_Continued = &continued;
   AddTween(continued, {{TweenKind::Scale, {0, 0, 1}, {1, 1, 1}, 1.0f, 0.3f, Ease::OutBack}}, false).onComplete =
       Call(controllerObject, "CallbackComplete");
 

@@ -73,10 +73,10 @@ GameObject& AddChapterList(GameObject& root, const std::string& name, SoundsCont
   const int first = list.data().firstChapter;
   for (int i = 0; i < list.ChapterCount(); ++i) {
     const int chapter = first + i;
-    const float y = 400 - static_cast<float>(i) * 104;
+    const float y = 430 - static_cast<float>(i) * 96;
     GameObject& button = AddButton(window, ChapterSelectController::ChapterHandler(chapter), "Img_UI/chapter_button",
-                                   {0, y, 0}, {560, 92}, window, ChapterSelectController::ChapterHandler(chapter));
-    GameObject& selected = AddImage(button, "GO_Selected", "Img_UI/chapter_selected", {}, {572, 104});
+                                   {0, y, 0}, {560, 84}, window, ChapterSelectController::ChapterHandler(chapter));
+    GameObject& selected = AddImage(button, "GO_Selected", "Img_UI/chapter_selected", {}, {572, 96});
     selected.SetActive(false);
     GameObject& label = AddLabel(button, ChapterSelectController::ChapterLabelName(chapter), "", 28, {}, {520, 80}, kInk);
     list.GO_Button.push_back(&button);
@@ -97,15 +97,15 @@ GameObject& AddChapterList(GameObject& root, const std::string& name, SoundsCont
       {"OnClickHard", "Img_UI/mode_hard", 200, &list.GO_Check3, &list.Txt_Hard},
   };
   for (const Mode& mode : modes) {
-    GameObject& button = AddButton(window, mode.handler, mode.picture, {mode.x, -330, 0}, {180, 80}, window, mode.handler);
+    GameObject& button = AddButton(window, mode.handler, mode.picture, {mode.x, -360, 0}, {180, 80}, window, mode.handler);
     *mode.label = AddLabel(button, "Txt_Mode", "", 26, {}, {170, 70}, Color::White()).GetComponent<Text>();
     GameObject& mark = AddImage(button, "GO_Check", "Img_UI/mode_check", {70, 30, 0}, {48, 48});
     mark.SetActive(false);
     *mode.mark = &mark;
   }
-  GameObject& start = AddButton(window, "OnClickStart", "Img_UI/btn_gold", {-130, -460, 0}, {220, 84}, window, "OnClickStart");
+  GameObject& start = AddButton(window, "OnClickStart", "Img_UI/btn_gold", {-130, -470, 0}, {220, 84}, window, "OnClickStart");
   list.Txt_Start = AddLabel(start, "Txt_Start", "", 30, {}, {210, 80}).GetComponent<Text>();
-  GameObject& back = AddButton(window, "GO_Close", "Img_UI/btn_blue", {130, -460, 0}, {220, 84}, window, "OnClickClose");
+  GameObject& back = AddButton(window, "GO_Close", "Img_UI/btn_blue", {130, -470, 0}, {220, 84}, window, "OnClickClose");
   list.Txt_Back = AddLabel(back, "Txt_Back", "", 30, {}, {210, 80}).GetComponent<Text>();
   panel.SetActive(false);
   window.SetActive(false);

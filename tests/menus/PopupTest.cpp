@@ -1,0 +1,180 @@
+// The shared popup pattern as the settings, tutorial and review popups use it over
+// a frozen scene: the close animation on real time, the flag that routes the Back
+// key until the animation has ended, the save on hide and the way back to the menu.
+
+#include <gtest/gtest.h>
+
+#include "engine/AudioSource.h"
+#include "engine/Image.h"
+#include "game/audio/SoundsController.h"
+#include "engine/Slider.h"
+#include "game/layout/Popups.h"
+#include "game/menus/TutorialController.h"
+#include "support/Game.h"
+
+namespace {
+
+using testing_support::GameRun;
+
+// A scene that is neither the menu nor a battle: a sound bank and the three
+// shared popups, opened the way a battle or a story opens them.
+struct FrozenSceneRun : GameRun {
+  FrozenSceneRun() {
+    engine().scenes().Register("99.Frozen", [](engine::GameObject& root) {
+      game::layout::EnsureGameState(root);
+      game::layout::AddSoundBank(root);
+      game::layout::AddSettingPopup(root, false);
+      game::layout::AddTutorialPopup(root);
+      game::layout::AddReviewPopup(root);
+    });
+    Load("01.Intro");
+    Frame();
+    Load("99.Frozen");
+    Frame();
+  }
+
+  void OpenSettings() {
+    engine().SetTimeScale(0);
+    state().SetShowOptionPopup(true);
+    Find("GO_Setting")->SetActive(true);
+    Frame();
+  }
+};
+
+TEST(Popups, SettingsOverAFrozenSceneOffersMainAndItsOwnClose) {
+  FrozenSceneRun run;
+  run.OpenSettings();
+  EXPECT_TRUE(run.Shown("GO_SettingPanel"));
+  EXPECT_TRUE(run.Shown("GO_Setting/GO_Main"));
+  EXPECT_TRUE(run.Shown("GO_Setting/GO_Close2"));
+  EXPECT_FALSE(run.Shown("GO_Setting/GO_Close"));
+}
+
+TEST(Popups, SettingsInTheMenuHasOnlyClose) {
+  GameRun run;
+  run.ToMenu();
+  run.Tap("OnClickSettings");
+  EXPECT_TRUE(run.Shown("GO_Setting/GO_Close"));
+  EXPECT_FALSE(run.Shown("GO_Setting/GO_Main"));
+  EXPECT_FALSE(run.Shown("GO_Setting/GO_Close2"));
+  EXPECT_FLOAT_EQ(run.engine().timeScale(), 1);
+}
+
+TEST(Popups, CloseRunsOnRealTimeAndTheFlagHoldsUntilItEnds) {
+  FrozenSceneRun run;
+  run.OpenSettings();
+  run.Tap("GO_Setting/GO_Close2");
+  EXPECT_EQ(run.Count("sound", "AS_Back"), 1u);
+  run.Wait(0.2f);
+  EXPECT_TRUE(run.state().GetShowOptionPopup());
+  EXPECT_FLOAT_EQ(run.engine().timeScale(), 0);
+  run.Wait(0.3f);
+  EXPECT_FALSE(run.state().GetShowOptionPopup());
+  EXPECT_FALSE(run.Shown("GO_Setting"));
+  EXPECT_FALSE(run.Shown("GO_SettingPanel"));
+  EXPECT_FLOAT_EQ(run.engine().timeScale(), 1);
+  EXPECT_GE(run.Count("save"), 1u);
+}
+
+TEST(Popups, EveryShowBringsTheWindowBackWhole) {
+  FrozenSceneRun run;
+  run.OpenSettings();
+  run.Press(engine::Key::Back);
+  run.Wait(0.5f);
+  run.OpenSettings();
+  engine::GameObject* window = run.Find("GO_Setting");
+  EXPECT_FLOAT_EQ(window->scale.x, 1);
+  EXPECT_FLOAT_EQ(window->GetComponent<engine::Image>()->color.a, 1);
+}
+
+TEST(Popups, BackDuringTheCloseStartsItAgainAndTheFirstEndFinishes) {
+  FrozenSceneRun run;
+  run.OpenSettings();
+  run.Press(engine::Key::Back);
+  run.Wait(0.1f);
+  run.Press(engine::Key::Back);
+  EXPECT_EQ(run.Count("sound", "AS_Back"), 2u);
+  run.Wait(0.5f);
+  EXPECT_FALSE(run.state().GetShowOptionPopup());
+  EXPECT_FLOAT_EQ(run.engine().timeScale(), 1);
+}
+
+TEST(Popups, MusicSliderActsAtOnceWhileFrozen) {
+  FrozenSceneRun run;
+  run.OpenSettings();
+  auto& music = *run.Find("Singleton")->GetComponent<engine::AudioSource>();
+  auto& slider = *run.Find("GO_Setting/S_MusicVolume")->GetComponent<engine::Slider>();
+  slider.SetValue(0.3f);
+  EXPECT_FLOAT_EQ(music.volume(), 0.3f);
+  EXPECT_FLOAT_EQ(run.state().GetMusicVolume(), 0.3f);
+  auto& effects = *run.Find("GO_Setting/S_SoundVolume")->GetComponent<engine::Slider>();
+  effects.SetValue(0.6f);
+  EXPECT_FLOAT_EQ(run.engine().listenerVolume(), 0.6f);
+  EXPECT_FLOAT_EQ(music.volume(), 0.3f);
+}
+
+TEST(Popups, VibrationSwitchHasTwoPositions) {
+  FrozenSceneRun run;
+  run.OpenSettings();
+  auto& toggle = *run.Find("GO_Setting/S_Vibration")->GetComponent<engine::Slider>();
+  toggle.SetValue(0.2f);
+  EXPECT_FALSE(run.state().GetVibration());
+  toggle.SetValue(0.8f);
+  EXPECT_TRUE(run.state().GetVibration());
+}
+
+TEST(Popups, MainStopsTheMusicSilentlyAndLoadsTheMenuAfterTheAnimation) {
+  FrozenSceneRun run;
+  run.OpenSettings();
+  const size_t sounds = run.Count("sound");
+  run.Tap("GO_Setting/GO_Main");
+  EXPECT_EQ(run.Count("sound"), sounds);
+  EXPECT_NE(run.LastOf("music").find("\"stop\""), std::string::npos);
+  run.Wait(0.2f);
+  EXPECT_EQ(run.engine().scenes().activeName(), "99.Frozen");
+  run.Wait(0.4f);
+  EXPECT_EQ(run.engine().scenes().activeName(), "02.Menu");
+  EXPECT_FLOAT_EQ(run.engine().timeScale(), 1);
+}
+
+TEST(Popups, ReviewOpensTheStoreAndCloses) {
+  FrozenSceneRun run;
+  run.engine().SetTimeScale(0);
+  run.state().SetShowReview(true);
+  run.Find("GO_Review")->SetActive(true);
+  run.Frame();
+  run.Tap("GO_Review/OnClickReview");
+  EXPECT_EQ(run.Count("url"), 1u);
+  EXPECT_EQ(run.Count("sound", "AS_Back"), 1u);
+  run.Wait(0.5f);
+  EXPECT_FALSE(run.state().GetShowReview());
+  EXPECT_FLOAT_EQ(run.engine().timeScale(), 1);
+}
+
+TEST(Popups, TutorialPagesStopAtBothEndsAndThePageIsKept) {
+  FrozenSceneRun run;
+  auto open = [&run] {
+    run.engine().SetTimeScale(0);
+    run.state().SetShowTutorial(true);
+    run.Find("GO_Tutorial")->SetActive(true);
+    run.Frame();
+  };
+  auto picture = [&run] {
+    return run.Find("GO_Tutorial/Img_Background")->GetComponent<engine::Image>()->sprite->path;
+  };
+  open();
+  EXPECT_EQ(picture(), "Img_Tutorial/1");
+  run.Tap("GO_Tutorial/OnClickPrev");
+  EXPECT_EQ(picture(), "Img_Tutorial/1");
+  for (int i = 0; i < 9; ++i) run.Tap("GO_Tutorial/OnClickNext");
+  EXPECT_EQ(picture(), "Img_Tutorial/6");
+  run.Tap("GO_Tutorial/OnClickPrev");
+  run.Tap("GO_Tutorial/GO_Close");
+  run.Wait(0.5f);
+  EXPECT_FALSE(run.state().GetShowTutorial());
+  open();
+  auto* tutorial = run.Find("GO_Tutorial")->GetComponent<game::TutorialController>();
+  EXPECT_EQ(tutorial->iPage, 7);
+}
+
+}  // namespace

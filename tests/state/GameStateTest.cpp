@@ -1,0 +1,110 @@
+// The game state: its first start, what it reads back from the preference store,
+// the one-instance rule across scene loads, the screen test and the progress rules.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "game/state/Catalogue.h"
+#include "support/Game.h"
+
+namespace {
+
+using testing_support::GameRun;
+
+TEST(GameState, FirstStartUsesDefaultsAndWritesNothing) {
+  GameRun run;
+  run.Load("01.Intro");
+  run.Frame();
+  const game::Singleton& s = run.state();
+  EXPECT_FLOAT_EQ(s.GetSoundVolume(), 1);
+  EXPECT_FLOAT_EQ(s.GetMusicVolume(), 1);
+  EXPECT_TRUE(s.GetVibration());
+  EXPECT_EQ(s.GetMode(), 1);
+  EXPECT_EQ(s.GetMaxChapter(), 0);
+  EXPECT_TRUE(s.bFirstGame);
+  EXPECT_FALSE(s.GetShowOptionPopup());
+  EXPECT_EQ(run.Count("save"), 0u);
+}
+
+TEST(GameState, ReadsWhatAnEarlierRunSaved) {
+  const auto folder = std::filesystem::temp_directory_path() / "brawnelle-state-test";
+  std::filesystem::remove_all(folder);
+  {
+    GameRun first({.prefsDir = folder});
+    first.Load("01.Intro");
+    first.Frame();
+    first.state().SetMusicVolume(0.25f);
+    first.state().SetMode(2);
+    first.state().SetMaxChapter(9);
+    first.engine().prefs().Save();
+  }
+  GameRun second({.prefsDir = folder});
+  second.Load("01.Intro");
+  second.Frame();
+  EXPECT_FLOAT_EQ(second.state().GetMusicVolume(), 0.25f);
+  EXPECT_EQ(second.state().GetMode(), 2);
+  EXPECT_EQ(second.state().GetMaxChapter(), 9);
+  std::filesystem::remove_all(folder);
+}
+
+TEST(GameState, OneInstanceSurvivesEverySceneLoad) {
+  GameRun run;
+  run.Load("01.Intro");
+  run.Frame();
+  game::Singleton* first = game::Singleton::instance;
+  first->SetStage(42);
+  // The intro again makes a second game state, which must give way to the first.
+  run.Load("01.Intro");
+  run.Frames(2);
+  run.Load("03.End");
+  run.Frames(2);
+  EXPECT_EQ(game::Singleton::instance, first);
+  EXPECT_EQ(run.state().GetStage(), 42);
+  std::vector<engine::Behaviour*> all;
+  run.engine().CollectBehaviours(all);
+  int states = 0;
+  for (engine::Behaviour* b : all) states += dynamic_cast<game::Singleton*>(b) != nullptr;
+  EXPECT_EQ(states, 1);
+}
+
+TEST(GameState, DisplayRateOnlyForTwoByThreeScreens) {
+  struct Case {
+    int width, height, rate;
+  } cases[] = {{640, 960, 1}, {1080, 1920, 0}, {1536, 2048, 0}, {1080, 1620, 1}, {661, 1000, 1}, {650, 1000, 0}, {100, 0, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(game::Singleton::DisplayRateFor(c.width, c.height), c.rate) << c.width << "x" << c.height;
+}
+
+TEST(GameState, HighestChapterIsRaisedOnlyFromItsListedValueAndNeverLowered) {
+  GameRun run;
+  run.Load("01.Intro");
+  run.Frame();
+  game::Singleton& s = run.state();
+  s.SetMaxChapter(3);
+  game::RaiseAtSegmentEnd(s, 2);  // replaying an earlier chapter
+  EXPECT_EQ(s.GetMaxChapter(), 3);
+  game::RaiseAtSegmentEnd(s, 3);
+  EXPECT_EQ(s.GetMaxChapter(), 4);
+  const game::BattleInfo* battle = game::BattleByNumber(1);
+  ASSERT_NE(battle, nullptr);
+  s.SetMaxChapter(12);
+  game::RaiseAtVictory(s, *battle, battle->fromStage);
+  EXPECT_EQ(s.GetMaxChapter(), 12);
+}
+
+TEST(Catalogue, ChaptersMapToTheirScenesAndFirstStages) {
+  struct Case {
+    int chapter;
+    const char* scene;
+    int stage;
+  } cases[] = {{0, "00.Prologue", 0}, {1, "01.Ch1", 11}, {7, "07.Ch7", 71}, {13, "13.Ch13", 131}, {19, "19.Epilogue", 191}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(game::SceneOfChapter(c.chapter), c.scene);
+    EXPECT_EQ(game::FirstStageOfChapter(c.chapter), c.stage);
+  }
+  // Every stage that leads to a battle leads to a battle scene that exists.
+  for (const game::BattleInfo& battle : game::Battles()) EXPECT_EQ(game::BattleFromStage(battle.fromStage), &battle);
+}
+
+}  // namespace

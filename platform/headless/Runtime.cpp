@@ -22,9 +22,11 @@ Runtime::Runtime(Options options) : options_(std::move(options)) {
   else storage_ = std::make_unique<engine::MemoryStorage>();
   engine_ = std::make_unique<engine::Engine>(platform_, audio_, *storage_, recorder_, options_.assets);
   engine_->random().Seed(options_.seed);
+  // While the engine is torn down (its scene may still save or stop music) the
+  // log keeps the time of the last frame.
   recorder_.SetClock([this] {
-    const engine::Time& t = engine_->time();
-    return Recorder::Clock{t.frameCount, t.time};
+    if (engine_) lastClock_ = {engine_->time().frameCount, engine_->time().time};
+    return lastClock_;
   });
 }
 

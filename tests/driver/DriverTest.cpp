@@ -1,0 +1,75 @@
+// The driver reads a whole script before anything runs, replays a session exactly,
+// and describes the scene and the game in its dumps.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/driver/Driver.h"
+#include "app/driver/Script.h"
+
+namespace {
+
+std::vector<std::string> Play(const std::string& script) {
+  std::istringstream in(script);
+  driver::Driver game;
+  game.Run(driver::ParseScript(in));
+  return game.log();
+}
+
+int ErrorLine(const std::string& script) {
+  try {
+    Play(script);
+  } catch (const driver::ScriptError& error) {
+    return error.line();
+  }
+  return 0;
+}
+
+TEST(DriverScript, MistakesAreReportedAtTheirLine) {
+  struct Case {
+    const char* script;
+    int line;
+  } cases[] = {
+      {"wait 1\njump 3\n", 2},               // unknown command
+      {"# comment\n\nframes many\n", 3},     // wrong kind of argument
+      {"tap\n", 1},                          // missing argument
+      {"seed 4\nwait 1\nlang Korean\n", 3},  // set-up after the first frame
+      {"wait 1\ntap GO_Nothing\n", 2},       // unknown object
+      {"wait 1\nload 77.Nowhere\n", 2},      // unknown scene
+      {"wait 1\nkey escape\n", 2},           // unknown key
+      {"pref ../x 1\n", 1},                  // a key that is not a plain name
+  };
+  for (const Case& c : cases) EXPECT_EQ(ErrorLine(c.script), c.line) << c.script;
+}
+
+TEST(DriverScript, TheSameScriptGivesTheSameLog) {
+  const std::string script =
+      "seed 9\nlang Japanese\nwait 4\ntap OnClickSettings\nwait 0.3\ndrag GO_Setting/S_SoundVolume 0.4\n"
+      "key back\nwait 0.5\ntap OnClickPart1\nwait 0.2\ntap GO_ListPart1/OnClickStart\nwait 1\n";
+  const auto first = Play(script);
+  EXPECT_EQ(first, Play(script));
+  EXPECT_GT(first.size(), 10u);
+}
+
+TEST(DriverScript, DumpDescribesObjectsAndTheGameState) {
+  const auto log = Play("pref MaxChapter 9\nwait 4\ndump\n");
+  ASSERT_FALSE(log.empty());
+  const std::string& dump = log.back();
+  EXPECT_NE(dump.find("\"event\":\"dump\""), std::string::npos);
+  EXPECT_NE(dump.find("\"scene\":\"02.Menu\""), std::string::npos);
+  EXPECT_NE(dump.find("{\"path\":\"Btn_Part2\",\"shown\":true"), std::string::npos);
+  EXPECT_NE(dump.find("\"iMaxChapter\":9"), std::string::npos);
+  EXPECT_NE(dump.find("\"music\":{\"clip\":\"Music/Menu\""), std::string::npos);
+}
+
+TEST(DriverScript, TapsAndSlidersGoThroughTheRealInput) {
+  const auto log = Play("wait 4\ntap OnClickSettings\nwait 0.2\ndrag GO_Setting/S_MusicVolume 0.25\ntap 0 -620\n");
+  std::string all;
+  for (const auto& line : log) all += line + "\n";
+  EXPECT_NE(all.find("\"event\":\"tap\",\"target\":\"OnClickSettings\""), std::string::npos);
+  EXPECT_NE(all.find("\"key\":\"MusicVolume\",\"value\":\"0.25\""), std::string::npos);
+  EXPECT_NE(all.find("\"missed\":true"), std::string::npos);
+}
+
+}  // namespace

@@ -5,15 +5,21 @@
 //   co_await NextFrame{};         resumes in the next frame's routine step
 //   co_await EndOfFrame{};        resumes after this frame is drawn, whatever the time scale
 //   co_await WaitLoad{op};        resumes once an asynchronous scene load is done
+//
+// Every awaitable is trivially destructible, and must stay so: g++ 12 destroys the
+// temporaries of a co_await expression twice, which is harmless only for types
+// with nothing to destroy. For the same reason a scene load is kept in a named
+// variable (`auto op = scenes.LoadAsync(...)`) before it is awaited.
 
 #include <coroutine>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
 
-struct AsyncOperation {
+struct AsyncOperation : std::enable_shared_from_this<AsyncOperation> {
   bool isDone = false;
   float progress = 0;
 };
@@ -91,13 +97,20 @@ using NextFrame = detail::SimpleWait<WaitKind::NextFrame>;
 using EndOfFrame = detail::SimpleWait<WaitKind::EndOfFrame>;
 
 struct WaitLoad {
-  std::shared_ptr<AsyncOperation> op;
+  explicit WaitLoad(const std::shared_ptr<AsyncOperation>& load) : op(load.get()) {}
+  // A load made in the co_await expression itself would be a temporary there.
+  WaitLoad(std::shared_ptr<AsyncOperation>&&) = delete;
+
+  AsyncOperation* op;
   bool await_ready() const noexcept { return !op || op->isDone; }
   void await_suspend(Routine::handle_type h) const noexcept {
     h.promise().wait = WaitKind::Load;
-    h.promise().op = op;
+    h.promise().op = op->shared_from_this();
   }
   void await_resume() const noexcept {}
 };
+
+static_assert(std::is_trivially_destructible_v<WaitSeconds> && std::is_trivially_destructible_v<NextFrame> &&
+              std::is_trivially_destructible_v<EndOfFrame> && std::is_trivially_destructible_v<WaitLoad>);
 
 }  // namespace engine

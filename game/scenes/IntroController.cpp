@@ -20,7 +20,8 @@ void IntroController::CallbackShowLoading() { StartRoutine("ShowLoading", ShowLo
 
 engine::Routine IntroController::ShowLoading() {
   if (GO_LoadingText) GO_LoadingText->SetActive(true);
-  co_await engine::WaitLoad{engine().scenes().LoadAsync("02.Menu")};
+  const auto menu = engine().scenes().LoadAsync("02.Menu");
+  co_await engine::WaitLoad{menu};
 }
 
 bool IntroController::Invoke(std::string_view method, std::optional<int> arg) {

@@ -1,0 +1,219 @@
+// The audio generator: loops without seams, output that cannot clip, mistakes in a
+// score reported at their line, and the pitch arithmetic the scores rely on.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "audiogen/AudioFile.h"
+#include "audiogen/Effect.h"
+#include "audiogen/Mastering.h"
+#include "audiogen/ParseError.h"
+#include "audiogen/Pitch.h"
+#include "audiogen/ScoreParser.h"
+#include "audiogen/ScoreRenderer.h"
+
+namespace {
+
+using namespace audiogen;
+
+constexpr int kRate = 22050;  // 120 bpm gives a whole 11025 frames per beat
+
+// A pad holds its last chord over the loop point; echo and room ring past the end.
+std::string loopingScore(const std::string& loop, const std::string& form) {
+  return "tempo 120\nmeter 4/4\nkey G\nloop " + loop + "\ntail 6\n" +
+         "reverb size=0.7 damp=0.3 level=1.2\necho beats=0.75 feedback=0.45\n"
+         "inst pad saw voices=3 detune=20 lowpass=2000 env=0.3,0.5,0.8,1.5 vol=0.4 oct=4 rev=0.6 gate=1\n"
+         "inst lead pulse duty=0.3 env=0.01,0.2,0.6,0.4 vol=0.3 rev=0.3 echo=0.5\n"
+         "inst bass saw lowpass=600 env=0.005,0.2,0.6,0.3 vol=0.4 oct=2 bass\n"
+         "inst kit drums vol=0.5 rev=0.3\n"
+         "section A\n"
+         "chords G | D/F# | Em | C\n"
+         "pad *:1\n"
+         "lead d5:8 g5 b5 d6 _:2 | c6:4 a5 f5 d5 | e5:2 g5 | e5:1\n"
+         "bass 1:4 1 5 1\n"
+         "kit k...s...k.k.s..o\n"
+         "section B like A\n"
+         "chords C | D | G/B | D7\n"
+         "lead e5:4 g5 c6 e6 | d6:2 a5 | b5:4 d6 g6 d6 | c6:2 a5:8 f5 d5 c5\n"
+         "form " + form + "\n";
+}
+
+TEST(AudioGenLoop, ClipEndRunsIntoItsStartAsWhenItRepeats) {
+  const Score looped = parseScore(loopingScore("on", "A B"));
+  const Score twice = parseScore(loopingScore("off", "A B A B"));
+  const AudioBuffer loop = mixScore(looped, kRate);
+  const AudioBuffer linear = mixScore(twice, kRate);
+  const std::size_t n = loop.frames();
+  ASSERT_EQ(n, static_cast<std::size_t>(16 * 2 * 11025));  // 16 bars of 2 s
+  ASSERT_GE(linear.frames(), 2 * n);
+
+  // The loop equals the second pass of the music played twice in a row: everything
+  // ringing over from its own end is there at its start.
+  float peak = 0.0f, worst = 0.0f;
+  for (std::size_t i = 0; i < n * 2; ++i) {
+    peak = std::max(peak, std::abs(loop.samples[i]));
+    worst = std::max(worst, std::abs(loop.samples[i] - linear.samples[2 * n + i]));
+  }
+  EXPECT_LT(worst, 1e-4f * peak);
+}
+
+TEST(AudioGenLoop, LastSampleStepsToTheFirstLikeAnyOther) {
+  // Smooth voices only, so a seam could not hide among drum transients.
+  const std::string score =
+      "tempo 120\nreverb size=0.6 level=1\n"
+      "inst pad saw voices=3 detune=20 lowpass=1500 env=0.4,0.5,0.8,2 vol=0.4 oct=4 rev=0.6 gate=1\n"
+      "inst low sine env=0.05,0.5,0.9,1.5 vol=0.5 oct=2 gate=1\n"
+      "section A\nchords C | Am | F | G7\npad *:1\nlow 1:2 5\n";
+  const AudioBuffer finished = renderScore(parseScore(score), kRate);
+  EXPECT_LT(measure(finished).seam, 1.5);
+
+  // The same measure catches the seam of a clip that is merely cut where it ends.
+  const AudioBuffer once = renderScore(parseScore("loop off\n" + score), kRate);
+  AudioBuffer cut = once;
+  cut.samples.resize(finished.samples.size());
+  EXPECT_GT(measure(cut).seam, 5.0);
+}
+
+TEST(AudioGenLoop, RendersTheSameSamplesEveryTime) {
+  const Score score = parseScore(loopingScore("on", "A B"));
+  EXPECT_EQ(renderScore(score, kRate).samples, renderScore(score, kRate).samples);
+}
+
+TEST(AudioGenLevels, NothingReachesFullScaleHoweverHotTheInput) {
+  // Everything at maximum: doubled voices, accented drums, the loudest target.
+  const std::string hot =
+      "tempo 150\nloop off\nloudness -6\n"
+      "inst a saw voices=8 detune=40 vol=2 rev=1\n"
+      "inst b square vol=2 oct=3 rev=1\n"
+      "inst kit drums vol=2\n"
+      "section A\nchords C | F\n"
+      "a [c4 e4 g4 c5 e5 g5]:1 | [f4 a4 c5 f5 a5 c6]:1\n"
+      "b *:8 * * * * * * * | 1:16 5 8 5 1 5 8 5 1 5 8 5 1 5 8 5\n"
+      "kit KKSSKKSSCCPPBBKK | KKSSKKSSCCPPBBKK\n";
+  const std::string loudEffect =
+      "peak -1\nlayer noise gain=40 drive=10 decay=0.3\nlayer sine freq=80>40 gain=60 decay=0.5\n";
+  const std::vector<AudioBuffer> clips = {renderScore(parseScore(hot), kRate),
+                                          renderEffect(parseEffect(loudEffect), kRate)};
+  const float ceiling = static_cast<float>(dbToGain(kCeilingDb));
+  const auto wav = std::filesystem::temp_directory_path() / "audiogen_test_hot.wav";
+  const auto ogg = std::filesystem::temp_directory_path() / "audiogen_test_hot.ogg";
+  for (const AudioBuffer& clip : clips) {
+    ASSERT_FALSE(clip.samples.empty());
+    float peak = 0.0f;
+    for (float s : clip.samples) peak = std::max(peak, std::abs(s));
+    EXPECT_LE(peak, ceiling);
+    EXPECT_GT(peak, 0.5f * ceiling);  // brought up to level, not merely left quiet
+
+    // Through 16-bit PCM and back: no sample wraps around to the other sign.
+    writeWav(clip, wav.string());
+    const AudioBuffer back = readAudio(wav.string());
+    ASSERT_EQ(back.samples.size(), clip.samples.size());
+    for (std::size_t i = 0; i < clip.samples.size(); ++i) {
+      ASSERT_NEAR(back.samples[i], clip.samples[i], 1.0f / 16384.0f) << "sample " << i;
+    }
+
+    // Through lossy coding, which overshoots sharp transients, and back: still under
+    // full scale, and the length kept to the sample (loops depend on it).
+    writeAudio(clip, ogg.string(), 0.1f);
+    const AudioBuffer decoded = readAudio(ogg.string());
+    ASSERT_EQ(decoded.samples.size(), clip.samples.size());
+    float decodedPeak = 0.0f;
+    for (float s : decoded.samples) decodedPeak = std::max(decodedPeak, std::abs(s));
+    EXPECT_LT(decodedPeak, 0.95f);
+  }
+  std::filesystem::remove(wav);
+  std::filesystem::remove(ogg);
+}
+
+TEST(AudioGenLevels, MeetsTheLoudnessItIsAskedFor) {
+  for (double target : {-20.0, -16.0}) {
+    Score score = parseScore(loopingScore("on", "A B"));
+    score.loudness = target;
+    EXPECT_NEAR(measure(renderScore(score, kRate)).rmsDb, target, 0.5) << target;
+  }
+}
+
+TEST(AudioGenParse, MistakesAreReportedAtTheirLine) {
+  const std::string head = "tempo 120\ninst lead square\ninst kit drums\n";  // lines 1-3
+  struct Case {
+    std::string text;
+    int line;
+    std::string says;
+  };
+  const std::vector<Case> cases = {
+      {head + "section A\nlead c5:4 d5 e5 f5 | g5:1\nlead c5:4 d5 e5 f5 g5 |\n", 6, "holds 5 beats"},
+      {head + "section A\nlead c5:1\nkit k...s...|k...\nkit k.q.\n", 7, "'q' is not a drum"},
+      {head + "section A\nleed c5:1\n", 5, "unknown voice 'leed'"},
+      {head + "section A\nlead c5:2 h5\n", 5, "'h5' is not a note"},
+      {head + "section A\nchords C | Fmaj13\nlead 1:1 | 3\n", 5, "unknown chord kind 'maj13'"},
+      {head + "section A\nlead 1:4 3 5 8\n", 5, "has no chords line"},
+      {head + "section A\nlead c5:1 | d5\nkit k...|k...|k...\n", 5, "does not divide"},
+      {head + "section A\nlead c5:3\n", 5, "not a duration"},
+      {head + "section A\nlead c5:1\nsection B like C\n", 6, "no earlier section"},
+      {head + "section A\nlead c5:1\nform A B\n", 6, "section 'B', which is not defined"},
+      {"tempo 120\ninst lead square vool=0.3\n", 2, "unknown setting 'vool'"},
+      {"tempo 120\ninst lead organ\n", 2, "unknown wave 'organ'"},
+      {"tempo 120\nkey H\n", 2, "unknown key 'H'"},
+  };
+  for (const Case& c : cases) {
+    try {
+      parseScore(c.text);
+      ADD_FAILURE() << "accepted:\n" << c.text;
+    } catch (const ParseError& e) {
+      EXPECT_EQ(e.line(), c.line) << e.what();
+      EXPECT_NE(e.message().find(c.says), std::string::npos) << e.what();
+    }
+  }
+
+  const std::vector<Case> effects = {
+      {"peak -3\nlayer sine freq=300>80 decay=0.2\nlayer buzz decay=0.1\n", 3, "unknown source 'buzz'"},
+      {"layer noise lowpass=2000 highpass=300\n", 1, "one filter"},
+      {"peak -3\nlength 0.5\n\n# nothing here\n", 2, "no layers"},
+  };
+  for (const Case& c : effects) {
+    try {
+      parseEffect(c.text);
+      ADD_FAILURE() << "accepted:\n" << c.text;
+    } catch (const ParseError& e) {
+      EXPECT_EQ(e.line(), c.line) << e.what();
+      EXPECT_NE(e.message().find(c.says), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(AudioGenPitch, NotesFollowTheKeySignatureAndChordsVoiceSmoothly) {
+  struct NoteCase {
+    const char* key;
+    const char* note;
+    int midi;
+  };
+  const std::vector<NoteCase> notes = {
+      {"C", "a4", 69}, {"C", "c4", 60}, {"D", "f5", 78}, {"D", "fn5", 77}, {"D", "c5", 73},
+      {"Bb", "e4", 63}, {"Bb", "b3", 58}, {"F#m", "g4", 68}, {"Am", "g#4", 68}, {"Eb", "bb3", 58},
+  };
+  for (const NoteCase& c : notes) EXPECT_EQ(parseNote(c.note, parseKey(c.key, 1), 1), c.midi) << c.key << " " << c.note;
+
+  const Chord dm7 = parseChord("Dm7", 1);
+  EXPECT_EQ(chordDegree(dm7, 1, 50), 50);
+  EXPECT_EQ(chordDegree(dm7, 3, 50), 53);
+  EXPECT_EQ(chordDegree(dm7, 5, 50), 57);
+  EXPECT_EQ(chordDegree(dm7, 7, 50), 60);
+  EXPECT_EQ(chordDegree(dm7, 10, 50), 65);
+  EXPECT_EQ(parseChord("D/F#", 1).bass, 6);
+
+  // Moving C -> F -> G around the same centre keeps every voice within a few steps.
+  std::vector<int> previous = chordVoicing(parseChord("C", 1), 66);
+  for (const char* next : {"F", "G", "Am", "C"}) {
+    std::vector<int> voicing = chordVoicing(parseChord(next, 1), 66);
+    ASSERT_EQ(voicing.size(), previous.size());
+    for (std::size_t i = 0; i < voicing.size(); ++i) EXPECT_LE(std::abs(voicing[i] - previous[i]), 5) << next;
+    previous = voicing;
+  }
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "game/menus/ChapterSelectController.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/NativeShare.h"
+#include "game/state/Catalogue.h"
 
 namespace game::layout {
 
@@ -35,6 +36,7 @@ enum Sheet : size_t {
   kExitButton = 11,
   kCopyrightBand = 12,
   kSubtitleRibbon = 13,
+  kShareButton = 14,
 };
 
 struct Title {
@@ -67,18 +69,22 @@ GameObject& AddChapterList(GameObject& root, const std::string& name, SoundsCont
   GameObject& window = AddImage(root, name, "Img_UI/window_l", {}, {660, 1100});
   window.GetComponent<Image>()->raycastTarget = true;
   auto& list = window.AddComponent<Controller>();
+  AddLabel(window, "Txt_Part", std::string(PartLabel(list.data().part, root.engine().platform().Language())), 40,
+           {0, 505, 0}, {400, 70});
   list.GO_Window = &window;
   list.GO_Panel = &panel;
   list.SC_Sounds = &sounds;
   const int first = list.data().firstChapter;
   for (int i = 0; i < list.ChapterCount(); ++i) {
     const int chapter = first + i;
-    const float y = 430 - static_cast<float>(i) * 96;
+    const float y = 400 - static_cast<float>(i) * 96;
     GameObject& button = AddButton(window, ChapterSelectController::ChapterHandler(chapter), "Img_UI/chapter_button",
                                    {0, y, 0}, {560, 84}, window, ChapterSelectController::ChapterHandler(chapter));
     GameObject& selected = AddImage(button, "GO_Selected", "Img_UI/chapter_selected", {}, {572, 96});
     selected.SetActive(false);
-    GameObject& label = AddLabel(button, ChapterSelectController::ChapterLabelName(chapter), "", 28, {}, {520, 80}, kInk);
+    // The label starts right of the row's star.
+    GameObject& label =
+        AddLabel(button, ChapterSelectController::ChapterLabelName(chapter), "", 28, {36, 0, 0}, {460, 80}, kInk);
     list.GO_Button.push_back(&button);
     list.GO_Selected.push_back(&selected);
     list.Txt_Chapters.push_back(label.GetComponent<Text>());
@@ -157,19 +163,23 @@ void BuildMenuScene(GameObject& root) {
   menu.GO_Copyright = &copyright;
 
   // The three Parts; Part 2 and Part 3 show their locked pictures until reached.
+  // A label sits on the plate at the left of its button's picture.
   const float partY[] = {40, -100, -240};
-  GameObject& part1 = AddSheetButton(root, "OnClickPart1", kPart1Button, {0, partY[0], 0}, {440, 120}, controllerObject, "OnClickPart1");
-  menu.Txt_Part1 = AddLabel(part1, "Txt_Part1", "", 40, {}, {420, 110}).GetComponent<Text>();
-  GameObject& part2 = AddSheetButton(root, "Btn_Part2", kPart2Locked, {0, partY[1], 0}, {440, 120}, controllerObject, "OnClickPart2");
-  menu.Txt_Part2 = AddLabel(part2, "Txt_Part2", "", 40, {}, {420, 110}).GetComponent<Text>();
-  GameObject& part3 = AddSheetButton(root, "Btn_Part3", kPart3Locked, {0, partY[2], 0}, {440, 120}, controllerObject, "OnClickPart3");
-  menu.Txt_Part3 = AddLabel(part3, "Txt_Part3", "", 40, {}, {420, 110}).GetComponent<Text>();
+  constexpr Vec2 kPartSize{440, 128};
+  constexpr Vec3 kPlate{-101, 8, 0};
+  constexpr Vec2 kPlateSize{200, 56};
+  GameObject& part1 = AddSheetButton(root, "OnClickPart1", kPart1Button, {0, partY[0], 0}, kPartSize, controllerObject, "OnClickPart1");
+  menu.Txt_Part1 = AddLabel(part1, "Txt_Part1", "", 34, kPlate, kPlateSize).GetComponent<Text>();
+  GameObject& part2 = AddSheetButton(root, "Btn_Part2", kPart2Locked, {0, partY[1], 0}, kPartSize, controllerObject, "OnClickPart2");
+  menu.Txt_Part2 = AddLabel(part2, "Txt_Part2", "", 34, kPlate, kPlateSize).GetComponent<Text>();
+  GameObject& part3 = AddSheetButton(root, "Btn_Part3", kPart3Locked, {0, partY[2], 0}, kPartSize, controllerObject, "OnClickPart3");
+  menu.Txt_Part3 = AddLabel(part3, "Txt_Part3", "", 34, kPlate, kPlateSize).GetComponent<Text>();
   menu.Btn_Part2 = part2.GetComponent<Button>();
   menu.Btn_Part3 = part3.GetComponent<Button>();
   menu.Img_Part2 = part2.GetComponent<Image>();
   menu.Img_Part3 = part3.GetComponent<Image>();
-  menu.GO_Lock2 = &AddSheetImage(root, "GO_Lock2", kSheet, kLockMark, {180, partY[1], 0}, {72, 84});
-  menu.GO_Lock3 = &AddSheetImage(root, "GO_Lock3", kSheet, kLockMark, {180, partY[2], 0}, {72, 84});
+  menu.GO_Lock2 = &AddSheetImage(root, "GO_Lock2", kSheet, kLockMark, {180, partY[1], 0}, {84, 84});
+  menu.GO_Lock3 = &AddSheetImage(root, "GO_Lock3", kSheet, kLockMark, {180, partY[2], 0}, {84, 84});
 
   // The round buttons along the bottom.
   AddSheetButton(root, "OnClickSettings", kSettingsButton, {-240, -440, 0}, {110, 110}, controllerObject, "OnClickSettings");
@@ -177,7 +187,7 @@ void BuildMenuScene(GameObject& root) {
   GameObject& shareObject = root.CreateChild("NativeShare");
   auto& share = shareObject.AddComponent<NativeShare>();
   share.SC_Sounds = &sounds;
-  AddButton(root, "OnClickShare", "Img_UI/icon_star_w", {80, -440, 0}, {110, 110}, shareObject, "OnClickShare");
+  AddSheetButton(root, "OnClickShare", kShareButton, {80, -440, 0}, {110, 110}, shareObject, "OnClickShare");
   AddSheetButton(root, "OnClickExit", kExitButton, {240, -440, 0}, {110, 110}, controllerObject, "OnClickExit");
 
   menu.GO_Setting = &AddSettingPopup(root, /*inMenu=*/true);

@@ -69,7 +69,7 @@ Text* Caption(GameObject& parent, const std::string& name, Vec3 at) {
 GameObject& AddSettingPopup(GameObject& root, bool inMenu) {
   auto& popup = AddWindow<SettingController>(root, "GO_Setting", "Img_UI/window_m", {620, 760});
   GameObject& window = *popup.GO_Window;
-  AddLabel(window, "Txt_Title", "", 40, {0, 310, 0}, {520, 60}, kInk);
+  AddImage(window, "Img_Title", "Img_UI/icon_gear_w", {0, 335, 0}, {64, 64});
   popup.Txt_SoundVolume = Caption(window, "Txt_SoundVolume", {0, 210, 0});
   popup.S_SoundVolume = &AddSlider(window, "S_SoundVolume", {0, 150, 0}, [&popup](float v) { popup.Slider_SoundVolume(v); });
   popup.Txt_MusicVolume = Caption(window, "Txt_MusicVolume", {0, 60, 0});

@@ -3,16 +3,12 @@
 #include "engine/Engine.h"
 #include "game/audio/SoundsController.h"
 #include "game/menus/Links.h"
-#include "game/menus/Texts.h"
+#include "game/state/Catalogue.h"
 #include "game/state/Singleton.h"
 
 namespace game {
 
 namespace {
-
-constexpr Texts kPart1{"파트 1", "パート 1", "Part 1"};
-constexpr Texts kPart2{"파트 2", "パート 2", "Part 2"};
-constexpr Texts kPart3{"파트 3", "パート 3", "Part 3"};
 
 void Hide(engine::GameObject* object) {
   if (object) object->SetActive(false);
@@ -65,9 +61,9 @@ void MenuController::InitLanguage() {
   for (size_t i = 0; i < 3; ++i)
     if (i != mine) Hide(titles[i]);
   for (engine::GameObject* subtitle : {GO_SubjectK, GO_SubjectJ, GO_SubjectE}) Hide(subtitle);
-  if (Txt_Part1) Txt_Part1->text = std::string(kPart1.For(sLanguage));
-  if (Txt_Part2) Txt_Part2->text = std::string(kPart2.For(sLanguage));
-  if (Txt_Part3) Txt_Part3->text = std::string(kPart3.For(sLanguage));
+  engine::Text* const labels[] = {Txt_Part1, Txt_Part2, Txt_Part3};
+  for (int part = 1; part <= 3; ++part)
+    if (engine::Text* label = labels[part - 1]) label->text = std::string(PartLabel(part, sLanguage));
 }
 
 bool MenuController::AnyPopupUp() const {

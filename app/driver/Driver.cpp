@@ -1,7 +1,7 @@
 #include "app/driver/Driver.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <map>
 
 #include "engine/Behaviour.h"

@@ -56,19 +56,21 @@ void Animator::Tick(float dt) {
   const int state = state_;
   const float before = time_;
   time_ += dt * speed;
-  // Fire the events whose moment was passed in this step, once per loop.
+  // Fire the events whose moment this step reached: after the previous step's end,
+  // up to and including this one's, so a moment that falls exactly on a frame
+  // fires in that frame and only there. Moment 0 fires in the first step that
+  // moves; a frozen animation fires nothing.
+  auto reached = [&](float at) {
+    return time_ > before && (at > before || (before == 0 && at == 0)) && at <= time_;
+  };
   for (size_t i = 0; i < s->events.size() && state_ == state; ++i) {
     const Event& e = s->events[i];
-    bool crossed;
+    bool crossed = false;
     if (s->loop && s->length > 0) {
       const float start = std::floor(before / s->length), end = std::floor(time_ / s->length);
-      crossed = false;
-      for (float loop = start; loop <= end && !crossed; ++loop) {
-        const float at = loop * s->length + e.time;
-        crossed = at >= before && at < time_ && !(before > 0 && at == before);
-      }
+      for (float loop = start; loop <= end && !crossed; ++loop) crossed = reached(loop * s->length + e.time);
     } else {
-      crossed = e.time >= before && e.time < time_ && !(before > 0 && e.time == before);
+      crossed = reached(e.time);
     }
     if (crossed && e.action) {
       Action action = e.action;  // the event may change the state

@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "game/layout/BootScenes.h"
 #include "game/layout/MenuScene.h"
+#include "game/layout/StoryScenes.h"
+#include "game/layout/StoryScenesLater.h"
 
 namespace game {
 
@@ -11,6 +13,8 @@ void RegisterScenes(engine::Engine& engine) {
   scenes.Register("01.Intro", layout::BuildIntroScene);
   scenes.Register("02.Menu", layout::BuildMenuScene);
   scenes.Register("03.End", layout::BuildEndScene);
+  layout::RegisterStoryScenes(scenes);
+  layout::RegisterLaterStoryScenes(scenes);
 }
 
 }  // namespace game

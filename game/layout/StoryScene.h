@@ -5,12 +5,11 @@
 // animations that call the controller back.
 //
 //   void BuildCh1(engine::GameObject& root) {
-//     static const StorySceneSpec kSpec{
-//         .book = story::Story1Book(),
+//     const StorySceneSpec spec{
+//         .book = story::Part1Book(),
 //         .background1 = "Img_Background/ch01_a", .background2 = "Img_Background/ch01_b",
-//         .illustrations = {}, .knifeEvade = true, .shuriken = true};
-//     story::StoryController& c = root.CreateChild("StoryController").AddComponent<story::Story1Controller>();
-//     BuildStoryScene(root, c, kSpec);
+//         .knifeEvade = true, .shuriken = true};
+//     BuildStoryScene<story::Story1Controller>(root, spec);
 //   }
 //
 // Objects, back to front: GO_Background1, GO_Background2, the portraits (GO_Eva ...),
@@ -63,10 +62,23 @@ inline constexpr float kCoverInSeconds = 0.5f;
 // The everyday picture of a character ("Img_Character/00" for Eva).
 std::string_view EverydayPortrait(std::string_view character);
 
-// Builds the scene under `root` around `controller` (which must live on an object
-// of `root`): creates the game state first if no game state survives, then the
-// sound bank, the stage, the text box, the backlog, the title card, the loading
-// screen, the buttons and the settings popup, and wires every field.
+// The first objects of a story scene: the game state, when no game state survives
+// from an earlier scene (a story scene loaded on its own, in tests or the driver),
+// then the object "StoryController" that the controller goes on.
+engine::GameObject& BeginStoryScene(engine::GameObject& root);
+
+// Builds the rest of the scene under `root` around `controller` (on the object
+// BeginStoryScene made): the sound bank, the stage, the text box, the backlog, the
+// title card, the buttons, the loading screen and the settings popup, and wires
+// every field.
 void BuildStoryScene(engine::GameObject& root, story::StoryController& controller, const StorySceneSpec& spec);
+
+// Both steps with the Part's controller class.
+template <class Controller>
+Controller& BuildStoryScene(engine::GameObject& root, const StorySceneSpec& spec) {
+  auto& controller = BeginStoryScene(root).AddComponent<Controller>();
+  BuildStoryScene(root, controller, spec);
+  return controller;
+}
 
 }  // namespace game::layout

@@ -1,0 +1,641 @@
+#include "game/story/StoryController.h"
+
+#include <algorithm>
+
+#include "engine/Action.h"
+#include "engine/Engine.h"
+#include "engine/Json.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ScrollView.h"
+#include "engine/TweenPlayer.h"
+#include "game/audio/SoundsController.h"
+#include "game/state/Catalogue.h"
+#include "game/state/Singleton.h"
+
+namespace game::story {
+
+using engine::GameObject;
+
+namespace {
+
+constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
+// Every shake of the stage: one second, strength 5, vibrato 20, randomness 90,
+// no snapping, and it does not die down.
+constexpr engine::ShakeParams kShake{5, 20, 90, false, false};
+
+void Show(GameObject* object) {
+  if (object) object->SetActive(true);
+}
+
+void Hide(GameObject* object) {
+  if (object) object->SetActive(false);
+}
+
+void RestartTween(GameObject* object) {
+  if (!object) return;
+  if (auto* tween = object->GetComponent<engine::TweenPlayer>()) tween->Restart();
+}
+
+template <class T>
+bool Contains(const std::vector<T>& list, const T& value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The first two text labels of an object in hierarchy order.
+void CollectTexts(GameObject& object, std::vector<engine::Text*>& out) {
+  for (const auto& component : object.components())
+    if (auto* text = dynamic_cast<engine::Text*>(component.get())) out.push_back(text);
+  for (const auto& child : object.children()) CollectTexts(*child, out);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- scene start
+
+void StoryController::Start() {
+  S_Singleton = Singleton::instance;
+  iStage = S_Singleton ? S_Singleton->GetStage() : 0;
+  InitLanguage();
+  SD_Data = StoryData::Load(engine().resources(), std::string(ScriptPath()));
+  SetupIndex();
+  InitStage();
+  V_CharPosition = {0, 0, 0};
+  V_CharLook = {1, 1, 0};
+}
+
+void StoryController::InitLanguage() {
+  sLanguage = engine().platform().Language();
+  // Only the codes that open a chapter of this Part have a title card of their own.
+  const bool opensChapter = iStage == 0 || iStage == 191 || (iStage % 10 == 1 && iStage <= 181);
+  if (!opensChapter || !book_.FindStage(iStage)) return;
+  const ChapterTitle* title = TitleOfChapter(iStage / 10);
+  if (!title) return;
+  const bool korean = sLanguage == "Korean";
+  if (Txt_Chapter) Txt_Chapter->text = std::string(korean ? title->cardLabelKorean : title->cardLabelEnglish);
+  if (Txt_ChapterName) Txt_ChapterName->text = std::string(korean ? title->cardNameKorean : title->cardNameEnglish);
+}
+
+std::string_view StoryController::ScriptPath() const {
+  return sLanguage == "Korean" ? book_.scriptKorean : book_.scriptEnglish;
+}
+
+std::string_view StoryController::TagOf(int stage) const {
+  const StageDirection* direction = book_.FindStage(stage);
+  return direction ? direction->tag : std::string_view{};
+}
+
+void StoryController::SetupIndex() {
+  const std::string_view tag = TagOf(iStage);
+  for (int i = 0; i < static_cast<int>(SD_Data.Llist.size()); ++i) {
+    const StoryData::Contents& line = SD_Data.Llist[static_cast<size_t>(i)];
+    if (line.sTalker != tag) continue;
+    if (line.sTalk == kStartMarker) {
+      // A later start of the same tag overrides an earlier one.
+      iStartIndex = iCurrentIndex = i + 1;
+    } else if (line.sTalk == kEndMarker) {
+      iEndIndex = i - 1;
+      break;
+    }
+  }
+}
+
+void StoryController::InitStage() {
+  V_LogPosition = kLogHidden;
+  if (GO_LogScroll) GO_LogScroll->position = V_LogPosition;
+  Hide(GO_LogScroll);
+  Hide(GO_LogBackground);
+
+  Hide(GO_Setting);
+  Hide(GO_Next);
+  Hide(GO_End);
+  Hide(GO_Loading);
+
+  direction_ = book_.FindStage(iStage);
+  if (direction_) RunSteps(direction_->setUp);
+
+  // A second segment follows its battle and opens without a title card.
+  if (iStage % 10 == 2) {
+    for (GameObject* cover : {GO_CoverBackground, GO_Pattern1, GO_Pattern2, GO_Pattern3, GO_Pattern4}) Hide(cover);
+    if (S_Singleton && !S_Singleton->IsPlayMusic()) S_Singleton->PlayMusic();
+    ProcessText();
+  }
+}
+
+void StoryController::OnDestroy() {
+  S_Singleton = nullptr;
+  SC_Sounds = nullptr;
+  SC_Setting = nullptr;
+  GO_Talker = GO_Next = GO_End = GO_LogBackground = GO_LogScroll = GO_Content = nullptr;
+  Txt_Talker = Txt_Talk = Txt_Chapter = Txt_ChapterName = nullptr;
+  Sbar_Log = nullptr;
+  GO_Background1 = GO_Background2 = GO_BlackBackground = nullptr;
+  GO_Illur1 = GO_Illur2 = GO_Illur3 = GO_Smoke = GO_KnifeEvade = GO_Shuriken = PS_Rain = nullptr;
+  GO_CoverBackground = GO_CoverLine = GO_CoverChapter = GO_CoverChapterName = nullptr;
+  GO_Pattern1 = GO_Pattern2 = GO_Pattern3 = GO_Pattern4 = nullptr;
+  GO_Loading = GO_Setting = GO_Review = nullptr;
+  portraits.clear();
+}
+
+// ---------------------------------------------------------------- one line
+
+void StoryController::ProcessText() {
+  // A missing or short script leaves nothing to show; the stage stays empty.
+  if (iCurrentIndex < 0 || iCurrentIndex >= static_cast<int>(SD_Data.Llist.size())) return;
+  const StoryData::Contents& line = SD_Data.Llist[static_cast<size_t>(iCurrentIndex)];
+  if (iCurrentIndex == iStartIndex) Show(GO_Next);
+  if (line.sTalker == kNarration) {
+    Hide(GO_Talker);
+  } else {
+    Show(GO_Talker);
+    if (Txt_Talker) Txt_Talker->text = line.sTalker;
+  }
+  if (Txt_Talk) Txt_Talk->text = line.sTalk;
+  WriteLog(line.sTalker, line.sTalk);
+  GrayCharacter();
+
+  for (const HighlightRow& row : book_.highlights) {
+    if (!Contains(row.stages, iStage)) continue;
+    if (!Contains(row.speakers, std::string_view(line.sTalker)) && !Contains(row.forced, iCurrentIndex)) continue;
+    for (std::string_view name : row.portraits)
+      if (const Portrait* portrait = FindPortrait(name)) Highlight(*portrait);
+    break;
+  }
+}
+
+void StoryController::Highlight(const Portrait& portrait) {
+  // Lighting never shows a hidden portrait.
+  if (portrait.Img) portrait.Img->color = engine::Color::White();
+  if (portrait.GO) portrait.GO->SetAsLastSibling();
+}
+
+void StoryController::GrayCharacter() {
+  for (const GreySet& set : book_.greys) {
+    if (!Contains(set.stages, iStage)) continue;
+    for (std::string_view name : set.portraits)
+      if (const Portrait* portrait = FindPortrait(name); portrait && portrait->Img) portrait->Img->color = kGrey;
+  }
+}
+
+void StoryController::WriteLog(const std::string& sTalker, const std::string& sTalk) {
+  if (!GO_Content) return;
+  GameObject* entry = engine().resources().Instantiate("Prefab/Panel_LogText", *GO_Content);
+  if (!entry) return;
+  entry->SetAsLastSibling();
+  std::vector<engine::Text*> labels;
+  CollectTexts(*entry, labels);
+  // Narration keeps the template's own speaker label.
+  if (labels.size() > 0 && sTalker != kNarration) labels[0]->text = sTalker;
+  if (labels.size() > 1) labels[1]->text = sTalk;
+}
+
+int StoryController::LogEntries() const {
+  return GO_Content ? static_cast<int>(GO_Content->children().size()) : 0;
+}
+
+// ---------------------------------------------------------------- the tap
+
+void StoryController::OnClickScreen() {
+  if (!bLoadEnd || bLog) return;
+  ++iCurrentIndex;
+  if (iCurrentIndex <= iEndIndex) ProcessText();
+  if (!direction_) return;
+  // A cue line outside the segment (a script shorter than its table) never runs.
+  if (iCurrentIndex <= iEndIndex)
+    for (const LineCue& cue : direction_->lines)
+      if (cue.line == iCurrentIndex) RunSteps(cue.cue);
+  if (iCurrentIndex == iEndIndex) {
+    Hide(GO_Next);
+    Show(GO_End);
+  }
+  if (iCurrentIndex > iEndIndex) SegmentEnd();
+}
+
+void StoryController::SegmentEnd() {
+  const StageInfo* info = FindStage(iStage);
+  if (!info || info->part != book_.part || !S_Singleton) return;
+  switch (info->end) {
+    case SegmentEnd::Battle:
+      StartRoutine("ShowLoading", ShowLoading());
+      break;
+    case SegmentEnd::NextChapter:
+      NextChapter(info->raiseFrom, info->nextStage, info->nextScene);
+      break;
+    case SegmentEnd::Review:
+      // The one-time review request; the scene stays on its last line, and the
+      // first tap after the popup has closed takes the normal way on.
+      if (S_Singleton->GetMarket() < 3 && !S_Singleton->GetReview()) {
+        if (SC_Sounds) SC_Sounds->PlayClick();
+        S_Singleton->SetReview(true);
+        engine().SetTimeScale(0);
+        S_Singleton->SetShowReview(true);
+        Show(GO_Review);
+      } else {
+        NextChapter(info->raiseFrom, info->nextStage, info->nextScene);
+      }
+      break;
+    case SegmentEnd::EndOfPart:
+      S_Singleton->StopMusic();
+      RaiseAtSegmentEnd(*S_Singleton, info->raiseFrom);
+      S_Singleton->SetEnd(info->ending);
+      engine().scenes().Load(std::string(info->nextScene));
+      break;
+  }
+}
+
+void StoryController::NextChapter(int raiseFrom, int nextStage, std::string_view scene) {
+  S_Singleton->StopMusic();
+  RaiseAtSegmentEnd(*S_Singleton, raiseFrom);
+  S_Singleton->SetStage(nextStage);
+  engine().scenes().Load(std::string(scene));
+}
+
+void StoryController::OnClickSkip() {
+  // Skip works at any moment: neither the cursor nor the backlog stops it.
+  if (SC_Sounds) SC_Sounds->PlayClick();
+  if (S_Singleton) S_Singleton->StopMusic();
+  const StageInfo* info = FindStage(iStage);
+  if (!info || info->part != book_.part || !S_Singleton || !book_.FindStage(iStage)) return;
+  switch (info->end) {
+    case SegmentEnd::Battle:
+      StartRoutine("ShowLoading", ShowLoading());
+      break;
+    case SegmentEnd::NextChapter:
+    case SegmentEnd::Review:  // Skip never asks for the review
+      NextChapter(info->raiseFrom, info->nextStage, info->nextScene);
+      break;
+    case SegmentEnd::EndOfPart:
+      RaiseAtSegmentEnd(*S_Singleton, info->raiseFrom);
+      S_Singleton->SetEnd(info->ending);
+      engine().scenes().Load(std::string(info->nextScene));
+      break;
+  }
+}
+
+void StoryController::OnClickSettings() {
+  engine().SetTimeScale(0);
+  if (SC_Sounds) SC_Sounds->PlayClick();
+  if (S_Singleton) S_Singleton->SetShowOptionPopup(true);
+  Show(GO_Setting);
+}
+
+void StoryController::Update() {
+  if (!S_Singleton) return;
+  if (book_.backWaitsForReview && S_Singleton->GetShowReview()) return;
+  if (!S_Singleton->GetShowOptionPopup() && engine().input().GetKeyDown(engine::Key::Back)) OnClickSettings();
+}
+
+// ---------------------------------------------------------------- the backlog
+
+void StoryController::OnClickLog() {
+  if (!bLoadEnd) return;
+  if (SC_Sounds) SC_Sounds->PlayClick();
+  if (!bLog) {
+    bLog = true;
+    Show(GO_LogScroll);
+    Show(GO_LogBackground);
+    // The list comes into view when the backdrop's tween ends (CallbackLogOn).
+    RestartTween(GO_LogBackground);
+  } else {
+    V_LogPosition.x = kLogHidden.x;
+    bLog = false;
+    if (GO_LogScroll) GO_LogScroll->position = V_LogPosition;
+    Hide(GO_LogScroll);
+    Hide(GO_LogBackground);
+  }
+}
+
+void StoryController::CallbackLogOn() {
+  // The log may have been closed before the backdrop finished.
+  if (!bLog) return;
+  V_LogPosition.x = 0;
+  if (GO_LogScroll) {
+    GO_LogScroll->position = V_LogPosition;
+    // The newest lines first: the list opens at its bottom, where the bar reads 0.
+    if (auto* view = GO_LogScroll->GetComponent<engine::ScrollView>()) view->ScrollToBottom();
+  }
+  if (Sbar_Log) Sbar_Log->value = 0;
+}
+
+// ---------------------------------------------------------------- title card and loading
+
+void StoryController::CallbackCoverOff() {
+  if (iStage % 10 != 2) StartRoutine("ShowCoverOff", ShowCoverOff());
+}
+
+engine::Routine StoryController::ShowCoverOff() {
+  const float step = kCoverFadeStep;
+  if (iCurrentIndex >= 0 && iCurrentIndex < static_cast<int>(SD_Data.Llist.size()) &&
+      SD_Data.Llist[static_cast<size_t>(iCurrentIndex)].sTalker == kNarration)
+    Hide(GO_Talker);
+  co_await engine::WaitSeconds{kCoverWaitSeconds};
+
+  // The eight graphics of the card fade together; only the backdrop's alpha ends
+  // the loop, so the others may go below zero on the way.
+  auto imageColour = [](GameObject* object) -> engine::Color* {
+    if (!object) return nullptr;
+    auto* image = object->GetComponent<engine::Image>();
+    return image ? &image->color : nullptr;
+  };
+  auto textColour = [](GameObject* object) -> engine::Color* {
+    if (!object) return nullptr;
+    auto* text = object->GetComponent<engine::Text>();
+    return text ? &text->color : nullptr;
+  };
+  engine::Color* targets[8] = {imageColour(GO_CoverBackground), imageColour(GO_CoverLine),
+                               textColour(GO_CoverChapter),     textColour(GO_CoverChapterName),
+                               imageColour(GO_Pattern1),        imageColour(GO_Pattern2),
+                               imageColour(GO_Pattern3),        imageColour(GO_Pattern4)};
+  engine::Color colours[8];
+  for (int i = 0; i < 8; ++i) colours[i] = targets[i] ? *targets[i] : engine::Color{0, 0, 0, 0};
+
+  while (targets[0] && colours[0].a > 0) {
+    for (int i = 0; i < 8; ++i) {
+      colours[i].a -= step;
+      if (targets[i]) *targets[i] = colours[i];
+    }
+    co_await engine::EndOfFrame{};
+  }
+
+  for (GameObject* cover : {GO_CoverBackground, GO_Pattern1, GO_Pattern2, GO_Pattern3, GO_Pattern4}) Hide(cover);
+  if (S_Singleton && !S_Singleton->IsPlayMusic()) S_Singleton->PlayMusic();
+  ProcessText();
+}
+
+engine::Routine StoryController::ShowLoading() {
+  Show(GO_Loading);
+  RestartTween(GO_Loading);
+  if (S_Singleton) S_Singleton->StopMusic();
+  const StageInfo* info = FindStage(iStage);
+  const BattleInfo* battle = info && info->part == book_.part ? BattleFromStage(iStage) : nullptr;
+  if (!battle) co_return;
+  auto load = engine().scenes().LoadAsync(std::string(battle->scene));
+  co_await engine::WaitLoad{load};
+}
+
+engine::Routine StoryController::PlaySoundRoutine(const SoundRoutine& routine) {
+  for (const SoundBeat& beat : routine.beats) {
+    if (SC_Sounds) SC_Sounds->Invoke(beat.sound, std::nullopt);
+    if (beat.waitAfter > 0) co_await engine::WaitSeconds{beat.waitAfter};
+  }
+}
+
+// ---------------------------------------------------------------- the cursor hand-shake
+
+void StoryController::HoldCursor() {
+  bLoadEnd = false;
+  Hide(GO_Next);
+}
+
+void StoryController::RestoreCursor() {
+  bLoadEnd = true;
+  if (iCurrentIndex != iEndIndex) Show(GO_Next);
+}
+
+Steps StoryController::StepsOfLine(Steps LineCue::*field, const std::vector<story::LineSteps>& partWide) const {
+  Steps steps;
+  for (const StageDirection& stage : book_.stages)
+    for (const LineCue& cue : stage.lines)
+      if (cue.line == iCurrentIndex) steps.insert(steps.end(), (cue.*field).begin(), (cue.*field).end());
+  for (const story::LineSteps& row : partWide)
+    if (Contains(row.lines, iCurrentIndex)) steps.insert(steps.end(), row.steps.begin(), row.steps.end());
+  return steps;
+}
+
+void StoryController::CallbackEnd() {
+  RunSteps(StepsOfLine(&LineCue::end, book_.endCues));
+  MoveCharacter();
+}
+
+void StoryController::MoveCharacter() {
+  const Steps moves = StepsOfLine(&LineCue::move, book_.moves);
+  bool noMoveYet = true;
+  for (const Step& step : moves) RunStep(step, noMoveYet);
+  // A line without a slide or a shake frees the cursor at once.
+  if (noMoveYet) RestoreCursor();
+}
+
+void StoryController::CallbackMoveEnd() {
+  RestoreCursor();
+  RunSteps(StepsOfLine(&LineCue::afterMove, book_.afterMoves));
+}
+
+// ---------------------------------------------------------------- stage operations
+
+void StoryController::TweenCharacter(GameObject* X) {
+  // A portrait the scene does not have cannot report back; it must not hold the cursor.
+  if (!X) return;
+  HoldCursor();
+  Show(X);
+  X->SetAsLastSibling();
+  RestartTween(X);
+}
+
+void StoryController::ChangePosition(GameObject* X) {
+  if (!X) return;
+  V_CharPosition = X->position;
+  V_CharPosition.x = -V_CharPosition.x;
+  X->position = V_CharPosition;
+}
+
+void StoryController::ChangeLook(GameObject* X) {
+  if (!X) return;
+  V_CharLook = X->scale;
+  V_CharLook.x = -V_CharLook.x;
+  X->scale = V_CharLook;
+}
+
+void StoryController::ChangeCenter(GameObject* X) {
+  if (X) X->position.x = 0;
+}
+
+void StoryController::MoveCenter(GameObject* X) {
+  if (!X) return;
+  HoldCursor();
+  engine().tweens().MoveX(*X, 0, kSlideSeconds).OnComplete(engine::Call(gameObject(), "CallbackMoveEnd"));
+}
+
+void StoryController::TweenBackground(GameObject* X) {
+  if (!X) return;
+  HoldCursor();
+  Show(X);
+  if (auto* image = X->GetComponent<engine::Image>()) image->color = {1, 1, 1, 0};
+  engine().tweens().Fade(*X, 1, kFadeInSeconds).SetEase(engine::Ease::Linear).OnComplete(
+      engine::Call(gameObject(), "CallbackEnd"));
+}
+
+void StoryController::TweenFadeInBlack() {
+  if (!GO_BlackBackground) return;
+  HoldCursor();
+  Show(GO_BlackBackground);
+  GO_BlackBackground->SetAsLastSibling();
+  // The fade starts from the alpha the cover has.
+  engine().tweens().Fade(*GO_BlackBackground, 1, kFadeInSeconds).SetEase(engine::Ease::Linear).OnComplete(
+      engine::Call(gameObject(), "CallbackEnd"));
+}
+
+void StoryController::TweenIllurFadeIn(GameObject* X) {
+  if (!X) return;
+  HoldCursor();
+  Show(X);
+  X->SetAsLastSibling();
+  if (auto* image = X->GetComponent<engine::Image>()) image->color = {1, 1, 1, 0};
+  engine().tweens().Fade(*X, 1, kFadeInSeconds).SetEase(engine::Ease::Linear).OnComplete(
+      engine::Call(gameObject(), "CallbackEnd"));
+}
+
+void StoryController::TweenIllurFadeOut(GameObject* X) {
+  if (!X) return;
+  HoldCursor();
+  Show(X);
+  engine().tweens().Fade(*X, 0, kFadeOutSeconds).SetEase(engine::Ease::Linear).OnComplete(
+      engine::Call(gameObject(), "CallbackEnd"));
+}
+
+// ---------------------------------------------------------------- the cue steps
+
+void StoryController::RunSteps(const Steps& steps) {
+  bool noMoveYet = true;
+  for (const Step& step : steps) RunStep(step, noMoveYet);
+}
+
+void StoryController::RunStep(const Step& step, bool& noMoveYet) {
+  GameObject* X = step.object.empty() ? nullptr : Object(step.object);
+  switch (step.op) {
+    case Op::Show: Show(X); break;
+    case Op::Hide: Hide(X); break;
+    case Op::ShowInFront:
+      Show(X);
+      if (X) X->SetAsLastSibling();
+      break;
+    case Op::ToFront:
+      if (X) X->SetAsLastSibling();
+      break;
+    case Op::Place:
+      if (X) X->position = step.value;
+      break;
+    case Op::Sprite:
+      if (engine::Image* image = ImageOf(step.object)) image->sprite = engine().resources().LoadSprite(std::string(step.text));
+      break;
+    case Op::White:
+      if (engine::Image* image = ImageOf(step.object)) image->color = engine::Color::White();
+      break;
+    case Op::Sound:
+      if (SC_Sounds) SC_Sounds->Invoke(step.text, std::nullopt);
+      break;
+    case Op::Music:
+      if (!S_Singleton) break;
+      if (step.text == "FadeoutMusic") S_Singleton->FadeoutMusic();
+      else if (step.text == "PlaySorrowMusic") S_Singleton->PlaySorrowMusic();
+      else if (step.text == "StopMusic") S_Singleton->StopMusic();
+      else if (step.text == "PlayMusic") S_Singleton->PlayMusic();
+      break;
+    case Op::Start:
+      for (const SoundRoutine& routine : book_.routines)
+        if (routine.name == step.text) StartRoutine(std::string(routine.name), PlaySoundRoutine(routine));
+      break;
+    case Op::Hold: HoldCursor(); break;
+    case Op::Restore: RestoreCursor(); break;
+    case Op::StopParticles:
+      if (X)
+        if (auto* particles = X->GetComponent<engine::ParticleSystem>()) particles->Stop();
+      break;
+    case Op::TweenCharacter: TweenCharacter(X); break;
+    case Op::ChangePosition: ChangePosition(X); break;
+    case Op::ChangeLook: ChangeLook(X); break;
+    case Op::ChangeCenter: ChangeCenter(X); break;
+    case Op::MoveCenter: MoveCenter(X); break;
+    case Op::TweenBackground: TweenBackground(X); break;
+    case Op::TweenFadeInBlack: TweenFadeInBlack(); break;
+    case Op::TweenIllurFadeIn: TweenIllurFadeIn(X); break;
+    case Op::TweenIllurFadeOut: TweenIllurFadeOut(X); break;
+    case Op::MoveCharacter: MoveCharacter(); break;
+    case Op::Slide: {
+      if (!X) break;
+      engine::Tween& slide = engine().tweens().MoveX(*X, step.value.x, kSlideSeconds);
+      // Of two slides started together, the first one reports.
+      if (noMoveYet) slide.OnComplete(engine::Call(gameObject(), "CallbackMoveEnd"));
+      noMoveYet = false;
+      break;
+    }
+    case Op::Shake: {
+      const Portrait* portrait = FindPortrait(step.object);
+      GameObject* target = portrait && portrait->Img ? &portrait->Img->gameObject() : X;
+      if (!target) break;
+      engine::Tween& shake = engine().tweens().Shake(*target, kSlideSeconds, kShake);
+      if (noMoveYet) shake.OnComplete(engine::Call(gameObject(), "CallbackMoveEnd"));
+      noMoveYet = false;
+      break;
+    }
+  }
+}
+
+const StoryController::Portrait* StoryController::FindPortrait(std::string_view name) const {
+  for (const Portrait& portrait : portraits)
+    if (portrait.name == name) return &portrait;
+  return nullptr;
+}
+
+GameObject* StoryController::Object(std::string_view name) const {
+  struct Named {
+    std::string_view name;
+    GameObject* StoryController::*field;
+  };
+  static constexpr Named kObjects[] = {
+      {"Background1", &StoryController::GO_Background1},
+      {"Background2", &StoryController::GO_Background2},
+      {"BlackBackground", &StoryController::GO_BlackBackground},
+      {"Illur1", &StoryController::GO_Illur1},
+      {"Illur2", &StoryController::GO_Illur2},
+      {"Illur3", &StoryController::GO_Illur3},
+      {"Smoke", &StoryController::GO_Smoke},
+      {"KnifeEvade", &StoryController::GO_KnifeEvade},
+      {"Shuriken", &StoryController::GO_Shuriken},
+      {"Rain", &StoryController::PS_Rain},
+      {"Review", &StoryController::GO_Review},
+      {"Next", &StoryController::GO_Next},
+      {"End", &StoryController::GO_End},
+  };
+  for (const Named& named : kObjects)
+    if (named.name == name) return this->*named.field;
+  const Portrait* portrait = FindPortrait(name);
+  return portrait ? portrait->GO : nullptr;
+}
+
+engine::Image* StoryController::ImageOf(std::string_view name) const {
+  if (const Portrait* portrait = FindPortrait(name)) return portrait->Img;
+  GameObject* object = Object(name);
+  return object ? object->GetComponent<engine::Image>() : nullptr;
+}
+
+// ---------------------------------------------------------------- scene calls and dump
+
+bool StoryController::Invoke(std::string_view method, std::optional<int> arg) {
+  static const engine::MethodTable<StoryController> kMethods{{
+      {"OnClickScreen", &StoryController::OnClickScreen},
+      {"OnClickLog", &StoryController::OnClickLog},
+      {"OnClickSkip", &StoryController::OnClickSkip},
+      {"OnClickSettings", &StoryController::OnClickSettings},
+      {"CallbackLogOn", &StoryController::CallbackLogOn},
+      {"CallbackEnd", &StoryController::CallbackEnd},
+      {"CallbackMoveEnd", &StoryController::CallbackMoveEnd},
+      {"CallbackCoverOff", &StoryController::CallbackCoverOff},
+  }};
+  return kMethods.Call(*this, method, arg);
+}
+
+std::string StoryController::DumpJson() const {
+  const bool talkerShown = GO_Talker && GO_Talker->activeSelf();
+  engine::JsonObject json;
+  json.Add("iStage", iStage)
+      .Add("iStartIndex", iStartIndex)
+      .Add("iEndIndex", iEndIndex)
+      .Add("iCurrentIndex", iCurrentIndex)
+      .Add("bLoadEnd", bLoadEnd)
+      .Add("bLog", bLog)
+      .Add("speaker", talkerShown && Txt_Talker ? Txt_Talker->text : std::string())
+      .Add("line", Txt_Talk ? Txt_Talk->text : std::string())
+      .Add("log_entries", LogEntries());
+  return json.str();
+}
+
+}  // namespace game::story

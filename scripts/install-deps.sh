@@ -7,7 +7,7 @@ PACKAGES="g++ cmake make pkg-config python3 \
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
   libfontconfig-dev fonts-noto-cjk librsvg2-bin libvorbis-dev \
   googletest libgtest-dev libgmock-dev libbenchmark-dev \
-  xvfb xauth"
+  xvfb xauth xdotool"
 
 missing=""
 for p in $PACKAGES; do

@@ -282,14 +282,15 @@ GameObject* Handler(GameObject* hit) {
 
 GameObject* Engine::HitTest(Vec2 point) {
   GameObject* top = nullptr;
-  // Later in drawing order means on top, so the last hit wins.
+  // Later in drawing order means on top, so the last hit wins. The surviving
+  // objects are drawn first, under the scene.
   auto walk = [&](auto& self, GameObject& object) -> void {
     if (!object.active_ || object.pendingDestroy_) return;
     if (CatchesTaps(object) && Contains(object, point)) top = &object;
     for (size_t i = 0; i < object.children_.size(); ++i) self(self, *object.children_[i]);
   };
-  walk(walk, *sceneRoot_);
   walk(walk, *persistentRoot_);
+  walk(walk, *sceneRoot_);
   return top;
 }
 

@@ -104,7 +104,8 @@ bool Tween::Step(float dt, Random& random) {
     if (kind_ == TweenKind::Shake) PrepareShake(random);
   }
   elapsed_ += dt;
-  float t = duration_ > 0 ? std::min(1.0f, elapsed_ / duration_) : 1.0f;
+  const bool ended = elapsed_ + 1e-6 >= duration_;
+  float t = ended ? 1.0f : static_cast<float>(elapsed_ / duration_);
   const bool backwards = yoyo_ && (loopsDone_ % 2 == 1);
   Apply(Evaluate(ease_, backwards ? 1 - t : t));
   if (t < 1) return true;

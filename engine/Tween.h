@@ -74,7 +74,9 @@ class Tween {
   Image* image_ = nullptr;
   Text* text_ = nullptr;
   float duration_;
-  float elapsed_ = 0;
+  // Summed in double, and compared with a hair of slack like timed waits, so that
+  // a one-second tween at 60 frames a second ends in its sixtieth frame.
+  double elapsed_ = 0;
   float delay_ = 0;
   float delayLeft_ = 0;
   Ease ease_ = Ease::Default;

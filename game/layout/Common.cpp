@@ -78,8 +78,12 @@ GameObject& AddSheetImage(GameObject& parent, std::string name, const std::strin
   GameObject& object = parent.CreateChild(std::move(name));
   object.position = position;
   object.size = size;
-  auto& image = object.AddComponent<Image>(index < sprites.size() ? sprites[index] : nullptr,
-                                           index < sprites.size() ? Color::White() : Color{1, 1, 1, 0});
+  // A sheet that is missing or too short gives a missing picture, which draws
+  // nothing whatever its alpha does (no sprite at all would be a plain rectangle).
+  SpriteRef sprite = index < sprites.size()
+                         ? sprites[index]
+                         : std::make_shared<const Sprite>(Sprite{.path = sheet + "/" + std::to_string(index)});
+  auto& image = object.AddComponent<Image>(std::move(sprite));
   image.raycastTarget = false;
   return object;
 }

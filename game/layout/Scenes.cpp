@@ -1,6 +1,7 @@
 #include "game/layout/Scenes.h"
 
 #include "engine/Engine.h"
+#include "game/layout/BattleScenes.h"
 #include "game/layout/BootScenes.h"
 #include "game/layout/MenuScene.h"
 #include "game/layout/StoryScenes.h"
@@ -13,6 +14,7 @@ void RegisterScenes(engine::Engine& engine) {
   scenes.Register("01.Intro", layout::BuildIntroScene);
   scenes.Register("02.Menu", layout::BuildMenuScene);
   scenes.Register("03.End", layout::BuildEndScene);
+  layout::RegisterBattleScenes(scenes);
   layout::RegisterStoryScenes(scenes);
   layout::RegisterLaterStoryScenes(scenes);
 }

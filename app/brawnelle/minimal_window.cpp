@@ -1,0 +1,33 @@
+// The yardstick for the game's start-up: the same window and renderer, one
+// cleared frame presented, then quit. Nothing of the game is loaded. Like the
+// game under BRAWNELLE_TRACE=1 it says {"event":"presented"} on stderr once the
+// frame is on the screen.
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "platform/sdl/DesktopRuntime.h"
+
+int main(int, char**) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
+  SDL_Rect usable{};
+  const SDL_Point size = platform::InitialWindowSize(SDL_GetDisplayUsableBounds(0, &usable) == 0 ? usable.h : 0);
+  SDL_Window* window = SDL_CreateWindow("Brawnelle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) return 1;
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) return 1;
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+  }
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  SDL_RenderPresent(renderer);
+  std::fprintf(stderr, "{\"event\":\"presented\"}\n");
+  std::fflush(stderr);
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return 0;
+}

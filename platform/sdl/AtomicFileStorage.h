@@ -1,0 +1,44 @@
+#pragma once
+// The preference store as one small text file, replaced whole on every save.
+//
+// A save writes a temporary file beside the real one, flushes it to the disk and
+// renames it over the old file, so a crash or a full disk at any moment leaves
+// either the old file or the new one, never a mixture. The file ends with a line
+// that gives the length and a checksum of what precedes it. A file that fails the
+// check (cut short, or damaged some other way) gives only its whole lines: a line
+// cut off at the end is dropped, and the preference parser skips lines it cannot
+// read, so those keys read as their defaults.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/Preferences.h"
+
+namespace platform {
+
+class AtomicFileStorage : public engine::PreferenceStorage {
+ public:
+  static constexpr const char* kFileName = "prefs.txt";
+
+  // Keeps the preferences in `folder`/prefs.txt; the folder is made on the first save.
+  explicit AtomicFileStorage(std::filesystem::path folder);
+
+  std::optional<std::string> Read() override;
+  bool Write(const std::string& text) override;
+
+  const std::filesystem::path& file() const { return file_; }
+
+  // The text as stored, with its closing check line; and the reverse, which gives
+  // nothing when the check fails.
+  static std::string Seal(const std::string& text);
+  static std::optional<std::string> Unseal(const std::string& stored);
+  // What can still be used of a stored text that fails its check.
+  static std::string Salvage(const std::string& stored);
+
+ private:
+  std::filesystem::path folder_;
+  std::filesystem::path file_;
+};
+
+}  // namespace platform

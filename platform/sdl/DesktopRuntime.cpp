@@ -1,0 +1,304 @@
+#include "platform/sdl/DesktopRuntime.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "platform/sdl/AtomicFileStorage.h"
+#include "platform/sdl/MixerAudioDevice.h"
+#include "platform/sdl/OffscreenRenderer.h"
+#include "platform/sdl/Renderer.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/sdl/StderrTrace.h"
+#include "platform/sdl/SystemLanguage.h"
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWindowWidth = 450, kWindowHeight = 800;
+// Room left for the desktop's panels and the window's title bar.
+constexpr int kDisplayMargin = 80;
+// A frame longer than this (a dragged window, a debugger stop) counts as this long,
+// so the game does not leap.
+constexpr float kLongestFrame = 0.1f;
+
+std::optional<engine::Key> GameKey(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_ESCAPE: case SDLK_AC_BACK: return engine::Key::Back;
+    case SDLK_LEFT: return engine::Key::Left;
+    case SDLK_RIGHT: return engine::Key::Right;
+    case SDLK_UP: return engine::Key::Up;
+    case SDLK_SPACE: return engine::Key::Space;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return engine::Key::Enter;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<engine::Key> GameButton(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_B: case SDL_CONTROLLER_BUTTON_BACK: return engine::Key::Back;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return engine::Key::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return engine::Key::Right;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return engine::Key::Up;
+    case SDL_CONTROLLER_BUTTON_A: return engine::Key::Enter;
+    default: return std::nullopt;
+  }
+}
+
+// A trace that records nothing: the desktop normally has no one to tell.
+class QuietTrace : public engine::Trace {};
+
+}  // namespace
+
+DesktopOptions DesktopOptions::FromEnvironment(fs::path defaultAssets) {
+  DesktopOptions options;
+  options.assets = std::move(defaultAssets);
+  if (const char* assets = std::getenv("BRAWNELLE_ASSETS"); assets && *assets) options.assets = assets;
+  if (const char* trace = std::getenv("BRAWNELLE_TRACE")) options.trace = std::string_view(trace) == "1";
+  if (const char* shot = std::getenv("BRAWNELLE_SHOT"); shot && *shot) options.shotFile = shot;
+  if (const char* frames = std::getenv("BRAWNELLE_FRAMES")) options.frames = std::max(0, std::atoi(frames));
+  return options;
+}
+
+SDL_Point InitialWindowSize(int usableHeight) {
+  int height = kWindowHeight;
+  if (usableHeight > 0 && usableHeight - kDisplayMargin < height) height = std::max(320, usableHeight - kDisplayMargin);
+  return {height * kWindowWidth / kWindowHeight, height};
+}
+
+DesktopRuntime::DesktopRuntime(DesktopOptions options) : options_(std::move(options)) {}
+
+std::unique_ptr<DesktopRuntime> DesktopRuntime::Create(DesktopOptions options, std::string& error) {
+  std::unique_ptr<DesktopRuntime> runtime(new DesktopRuntime(std::move(options)));
+  if (!runtime->Init(error)) return nullptr;
+  return runtime;
+}
+
+bool DesktopRuntime::Init(std::string& error) {
+  // Touch is handled as touch; neither kind of event should echo as the other.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("cannot start the display: ") + SDL_GetError();
+    return false;
+  }
+  sdlReady_ = true;
+  // Controllers only rumble; a system without them still plays.
+  SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+  IMG_Init(IMG_INIT_PNG);
+
+  SDL_Rect usable{};
+  const SDL_Point size = InitialWindowSize(SDL_GetDisplayUsableBounds(0, &usable) == 0 ? usable.h : 0);
+  window_ = SDL_CreateWindow("Brawnelle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    error = std::string("cannot open the window: ") + SDL_GetError();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, kWindowWidth / 3, kWindowHeight / 3);
+  sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdlRenderer_) {
+    error = std::string("cannot draw in the window: ") + SDL_GetError();
+    return false;
+  }
+  if (!fonts_.available()) std::fprintf(stderr, "brawnelle: no font covering Hangul, Kana and Latin; texts stay blank\n");
+
+  platform_ = std::make_unique<SdlPlatform>(window_, fonts_, DetectSystemLanguage());
+
+  auto mixer = std::make_unique<MixerAudioDevice>();
+  std::string audioError;
+  if (mixer->Open(audioError)) {
+    audio_ = std::move(mixer);
+  } else {
+    std::fprintf(stderr, "brawnelle: no sound (%s)\n", audioError.c_str());
+    audio_ = std::make_unique<engine::SilentAudioDevice>();
+  }
+
+  if (char* folder = SDL_GetPrefPath("brawnelle.studio", "Brawnelle")) {
+    prefFolder_ = folder;
+    SDL_free(folder);
+    storage_ = std::make_unique<AtomicFileStorage>(prefFolder_);
+  } else {
+    std::fprintf(stderr, "brawnelle: no folder for preferences (%s); settings last this run only\n", SDL_GetError());
+    storage_ = std::make_unique<engine::MemoryStorage>();
+  }
+
+  if (options_.trace) {
+    auto trace = std::make_unique<StderrTrace>();
+    stderrTrace_ = trace.get();
+    trace_ = std::move(trace);
+  } else {
+    trace_ = std::make_unique<QuietTrace>();
+  }
+  engine_ = std::make_unique<engine::Engine>(*platform_, *audio_, *storage_, *trace_, options_.assets);
+  engine_->random().Seed(SDL_GetPerformanceCounter());
+  if (stderrTrace_) stderrTrace_->SetFrameSource([this] { return engine_->time().frameCount; });
+  renderer_ = std::make_unique<Renderer>(sdlRenderer_, fonts_);
+  return true;
+}
+
+DesktopRuntime::~DesktopRuntime() {
+  // The game first (its sources still talk to the audio device), then its
+  // pictures, then the window.
+  renderer_.reset();
+  engine_.reset();
+  trace_.reset();
+  storage_.reset();
+  audio_.reset();
+  platform_.reset();
+  if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (sdlReady_) SDL_Quit();
+}
+
+Letterbox DesktopRuntime::CurrentBox() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+  return Letterbox::Fit(w, h);
+}
+
+void DesktopRuntime::Pointer(engine::PointerEvent::Type type, float windowX, float windowY) {
+  // Window coordinates are points; the canvas is laid out in output pixels.
+  int windowW = 1, windowH = 1, outW = 1, outH = 1;
+  SDL_GetWindowSize(window_, &windowW, &windowH);
+  SDL_GetRendererOutputSize(sdlRenderer_, &outW, &outH);
+  const float px = windowX * static_cast<float>(outW) / static_cast<float>(std::max(windowW, 1));
+  const float py = windowY * static_cast<float>(outH) / static_cast<float>(std::max(windowH, 1));
+  engine_->QueuePointer({type, CurrentBox().ToCanvas(px, py)});
+}
+
+void DesktopRuntime::FingerPointer(engine::PointerEvent::Type type, float unitX, float unitY) {
+  int outW = 1, outH = 1;
+  SDL_GetRendererOutputSize(sdlRenderer_, &outW, &outH);
+  engine_->QueuePointer({type, CurrentBox().ToCanvas(unitX * static_cast<float>(outW), unitY * static_cast<float>(outH))});
+}
+
+void DesktopRuntime::HandleEvent(const SDL_Event& event) {
+  using Type = engine::PointerEvent::Type;
+  switch (event.type) {
+    case SDL_QUIT:
+      running_ = false;
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.repeat) break;
+      if (event.key.keysym.sym == SDLK_F11) {
+        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+      } else if (event.key.keysym.sym == SDLK_F12) {
+        shotRequested_ = true;
+      } else if (auto key = GameKey(event.key.keysym.sym)) {
+        engine_->QueueKey(*key);
+      }
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+      if (auto key = GameButton(event.cbutton.button)) engine_->QueueKey(*key);
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+      platform_->OnControllerAdded(event.cdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      platform_->OnControllerRemoved(event.cdevice.which);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+      mouseDown_ = true;
+      Pointer(Type::Down, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_) break;
+      Pointer(Type::Move, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
+      mouseDown_ = false;
+      Pointer(Type::Up, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+      break;
+    // One finger is the pointer; others are ignored until it lifts.
+    case SDL_FINGERDOWN:
+      if (fingerDown_) break;
+      fingerDown_ = true;
+      finger_ = event.tfinger.fingerId;
+      FingerPointer(Type::Down, event.tfinger.x, event.tfinger.y);
+      break;
+    case SDL_FINGERMOTION:
+      if (fingerDown_ && event.tfinger.fingerId == finger_) FingerPointer(Type::Move, event.tfinger.x, event.tfinger.y);
+      break;
+    case SDL_FINGERUP:
+      if (!fingerDown_ || event.tfinger.fingerId != finger_) break;
+      fingerDown_ = false;
+      FingerPointer(Type::Up, event.tfinger.x, event.tfinger.y);
+      break;
+    default:
+      break;
+  }
+}
+
+void DesktopRuntime::ApplyVSync() {
+  const int wanted = platform_->vsync() > 0 ? 1 : 0;
+  if (wanted == appliedVSync_) return;
+  appliedVSync_ = wanted;
+  rendererHasVSync_ = SDL_RenderSetVSync(sdlRenderer_, wanted) == 0 && wanted == 1;
+}
+
+void DesktopRuntime::SaveFrame() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+  SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!frame) return;
+  fs::path file = options_.shotFile;
+  if (file.empty()) file = prefFolder_ / "screenshots" / ("shot-" + std::to_string(SDL_GetTicks64()) + ".png");
+  const bool saved = SDL_RenderReadPixels(sdlRenderer_, nullptr, frame->format->format, frame->pixels, frame->pitch) == 0 &&
+                     SavePng(frame, file);
+  SDL_FreeSurface(frame);
+  std::fprintf(stderr, saved ? "brawnelle: frame saved to %s\n" : "brawnelle: could not save the frame to %s\n",
+               file.c_str());
+}
+
+int DesktopRuntime::Run() {
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  double nextFrameAt = 0;  // in counter ticks, for the frame-rate cap
+  int presented = 0;
+  while (running_) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event);
+    if (!running_) break;
+
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float dt = std::min(static_cast<float>(static_cast<double>(now - last) / frequency), kLongestFrame);
+    last = now;
+    ApplyVSync();
+
+    engine_->Step(presented == 0 ? 0.0f : dt);
+    renderer_->Draw(*engine_, CurrentBox());
+    if (shotRequested_) {
+      shotRequested_ = false;
+      SaveFrame();
+    }
+    SDL_RenderPresent(sdlRenderer_);
+    if (++presented == 1 && stderrTrace_) stderrTrace_->Write("presented");
+    engine_->EndFrame();
+    if (platform_->quitRequested() || engine_->quitRequested()) break;
+    if (options_.frames > 0 && presented >= options_.frames) break;
+
+    // Without vertical sync the frame rate is capped at the game's target (a
+    // target of 0 or less means the default of 60).
+    if (rendererHasVSync_) continue;
+    const int fps = platform_->targetFrameRate() > 0 ? platform_->targetFrameRate() : 60;
+    const double period = frequency / fps;
+    const double current = static_cast<double>(SDL_GetPerformanceCounter());
+    nextFrameAt = (nextFrameAt == 0 || current - nextFrameAt > period) ? current + period : nextFrameAt + period;
+    const double wait = (nextFrameAt - current) / frequency * 1000;
+    if (wait >= 1) SDL_Delay(static_cast<Uint32>(wait));
+  }
+  return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,94 @@
+#pragma once
+// The game on a desktop: a portrait window with the 720 x 1280 canvas letterboxed
+// in it, SDL_mixer sound (silence when no output opens), input from mouse, touch,
+// keyboard and game controllers, and preferences in SDL's per-user folder.
+//
+//   std::string error;
+//   auto desktop = platform::DesktopRuntime::Create(platform::DesktopOptions::FromEnvironment(assets), error);
+//   game::RegisterScenes(desktop->engine());
+//   desktop->engine().scenes().Load("01.Intro");
+//   return desktop->Run();
+//
+// Keys: Escape is the Back key, the arrows, space and enter the game's other
+// keys; F11 toggles full screen; F12 saves the frame shown to a PNG.
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "platform/sdl/Fonts.h"
+#include "platform/sdl/Letterbox.h"
+
+namespace platform {
+
+class Renderer;
+class SdlPlatform;
+class StderrTrace;
+
+struct DesktopOptions {
+  std::filesystem::path assets;
+  // Writes the game's events to standard error as JSON lines, and one
+  // {"event":"presented"} line when the first frame is on the screen.
+  bool trace = false;
+  // Where F12 saves the frame; empty: a new file under the preference folder.
+  std::filesystem::path shotFile;
+  // Quits after this many presented frames (0: runs until quit); for measuring
+  // start-up and for scripted runs.
+  int frames = 0;
+
+  // `defaultAssets`, unless the environment says otherwise: BRAWNELLE_ASSETS,
+  // BRAWNELLE_TRACE=1, BRAWNELLE_SHOT=FILE.png, BRAWNELLE_FRAMES=N.
+  static DesktopOptions FromEnvironment(std::filesystem::path defaultAssets);
+};
+
+// The window's first size: 450 x 800, or smaller to fit a display of `usableHeight`.
+SDL_Point InitialWindowSize(int usableHeight);
+
+class DesktopRuntime {
+ public:
+  static std::unique_ptr<DesktopRuntime> Create(DesktopOptions options, std::string& error);
+  ~DesktopRuntime();
+  DesktopRuntime(const DesktopRuntime&) = delete;
+  DesktopRuntime& operator=(const DesktopRuntime&) = delete;
+
+  engine::Engine& engine() { return *engine_; }
+  // Runs frames until the game quits or the window is closed; the exit status.
+  int Run();
+
+ private:
+  explicit DesktopRuntime(DesktopOptions options);
+  bool Init(std::string& error);
+  void HandleEvent(const SDL_Event& event);
+  void Pointer(engine::PointerEvent::Type type, float windowX, float windowY);
+  void FingerPointer(engine::PointerEvent::Type type, float unitX, float unitY);
+  Letterbox CurrentBox() const;
+  void ApplyVSync();
+  void SaveFrame();
+
+  DesktopOptions options_;
+  bool sdlReady_ = false;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;
+  bool rendererHasVSync_ = false;
+  int appliedVSync_ = -1;
+  std::filesystem::path prefFolder_;
+  Fonts fonts_;
+  std::unique_ptr<SdlPlatform> platform_;
+  std::unique_ptr<engine::AudioDevice> audio_;
+  std::unique_ptr<engine::PreferenceStorage> storage_;
+  std::unique_ptr<engine::Trace> trace_;
+  StderrTrace* stderrTrace_ = nullptr;  // the trace when it writes lines
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<Renderer> renderer_;
+
+  bool running_ = true;
+  bool shotRequested_ = false;
+  bool mouseDown_ = false;
+  bool fingerDown_ = false;
+  SDL_FingerID finger_ = 0;
+};
+
+}  // namespace platform

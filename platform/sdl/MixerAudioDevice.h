@@ -1,0 +1,57 @@
+#pragma once
+// Sound through SDL_mixer: the music source plays on the one music stream, every
+// other source on a channel of its own whose loudness is the source's volume
+// times the listener volume. Clips are read once by their file and kept for the
+// run; a clip that cannot be read stays silent.
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/AudioDevice.h"
+
+namespace platform {
+
+class MixerAudioDevice : public engine::AudioDevice {
+ public:
+  // Channels opened at the start; more are added when all are busy.
+  static constexpr int kChannels = 32;
+
+  MixerAudioDevice() = default;
+  ~MixerAudioDevice() override;
+  MixerAudioDevice(const MixerAudioDevice&) = delete;
+  MixerAudioDevice& operator=(const MixerAudioDevice&) = delete;
+
+  // Opens the sound output; false (with the reason in `error`) when there is none.
+  bool Open(std::string& error);
+
+  void Play(int voice, const engine::AudioClip& clip, float volume, bool loop, bool music) override;
+  void Stop(int voice) override;
+  void SetVolume(int voice, float volume) override;
+  bool IsPlaying(int voice) const override;
+  void SetListenerVolume(float volume) override;
+
+ private:
+  struct Voice {
+    int channel = -1;  // the sound channel it last played on
+    float volume = 1;
+  };
+  Mix_Chunk* Chunk(const std::string& file);
+  Mix_Music* Music(const std::string& file);
+  void ApplyVolume(int channel, float volume) const;
+
+  bool open_ = false;
+  float listener_ = 1;
+  std::unordered_map<int, Voice> voices_;
+  std::vector<int> channelOwner_;  // voice per channel, 0 for none
+  int musicVoice_ = 0;
+  float musicVolume_ = 1;
+  std::map<std::string, Mix_Chunk*> chunks_;
+  std::map<std::string, Mix_Music*> music_;
+};
+
+}  // namespace platform

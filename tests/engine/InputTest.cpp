@@ -1,0 +1,172 @@
+// Taps through the hit test: the topmost shown object that catches taps answers,
+// a press and release must land on the same button, and keys last one frame.
+#include "EngineFixture.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/ScrollView.h"
+#include "engine/Slider.h"
+
+namespace enginetest {
+namespace {
+
+class InputTest : public EngineTest {
+ protected:
+  engine::GameObject& AddButton(engine::GameObject& parent, const std::string& name, engine::Vec3 at, engine::Vec2 size) {
+    engine::GameObject& o = parent.CreateChild(name);
+    o.position = at;
+    o.size = size;
+    o.AddComponent<engine::Image>();
+    o.AddComponent<engine::Button>().onClick.push_back([this, name] { log_.Add("click " + name); });
+    return o;
+  }
+};
+
+TEST_F(InputTest, TopmostShownEnabledButtonTakesTheTap) {
+  engine::GameObject *under = nullptr, *over = nullptr;
+  Scene("S", [&](engine::GameObject& root) {
+    under = &AddButton(root, "Under", {}, {200, 200});
+    over = &AddButton(root, "Over", {50, 0, 0}, {200, 200});
+  });
+  run_.TapAt({0, 0});
+  EXPECT_TRUE(log_.Has("click Over")) << "the later sibling lies on top";
+  EXPECT_FALSE(log_.Has("click Under"));
+
+  under->SetAsLastSibling();
+  log_.lines.clear();
+  run_.TapAt({0, 0});
+  EXPECT_EQ(log_.lines, (std::vector<std::string>{"click Under"})) << "brought to the front";
+
+  under->SetActive(false);
+  log_.lines.clear();
+  run_.TapAt({0, 0});
+  EXPECT_EQ(log_.lines, (std::vector<std::string>{"click Over"})) << "a hidden button catches nothing";
+
+  run_.TapAt({-90, 0});
+  EXPECT_EQ(log_.Count("click Over"), 1) << "outside every shown button";
+  EXPECT_NE(run_.recorder().Events("tap").back().find("\"missed\":true"), std::string::npos);
+}
+
+TEST_F(InputTest, SceneLiesOverTheSurvivorsAsItIsDrawn) {
+  engine::GameObject* survivor = nullptr;
+  Scene("S", [&](engine::GameObject& root) {
+    survivor = &AddButton(root, "Survivor", {}, {200, 200});
+    AddButton(root, "SceneButton", {}, {100, 100});
+  });
+  engine().DontDestroyOnLoad(*survivor);
+  run_.TapAt({0, 0});
+  run_.TapAt({80, 0});
+  EXPECT_EQ(log_.lines, (std::vector<std::string>{"click SceneButton", "click Survivor"}));
+}
+
+TEST_F(InputTest, DisabledButtonOnTopCoversWhatLiesUnder) {
+  engine::GameObject* over = nullptr;
+  Scene("S", [&](engine::GameObject& root) {
+    AddButton(root, "Under", {}, {200, 200});
+    over = &AddButton(root, "Over", {}, {200, 200});
+  });
+  over->GetComponent<engine::Button>()->interactable = false;
+  run_.TapAt({0, 0});
+  EXPECT_TRUE(log_.lines.empty());
+}
+
+TEST_F(InputTest, BackdropPanelShieldsButtonsBelowIt) {
+  engine::GameObject* panel = nullptr;
+  Scene("S", [&](engine::GameObject& root) {
+    AddButton(root, "Menu", {}, {200, 200});
+    panel = &root.CreateChild("Backdrop");
+    panel->size = {720, 1280};
+    panel->AddComponent<engine::Image>(nullptr, engine::Color{0, 0, 0, 0.5f});
+  });
+  run_.TapAt({0, 0});
+  EXPECT_TRUE(log_.lines.empty());
+  panel->GetComponent<engine::Image>()->raycastTarget = false;
+  run_.TapAt({0, 0});
+  EXPECT_TRUE(log_.Has("click Menu"));
+}
+
+TEST_F(InputTest, PressAndReleaseMustBeOnTheSameButton) {
+  Scene("S", [&](engine::GameObject& root) {
+    AddButton(root, "Left", {-200, 0, 0}, {100, 100});
+    AddButton(root, "Right", {200, 0, 0}, {100, 100});
+  });
+  engine().QueuePointer({engine::PointerEvent::Down, {-200, 0}});
+  run_.Frame();
+  engine().QueuePointer({engine::PointerEvent::Up, {200, 0}});
+  run_.Frame();
+  EXPECT_TRUE(log_.lines.empty());
+}
+
+TEST_F(InputTest, ButtonInsideAScaledParentIsHitWhereItIsDrawn) {
+  Scene("S", [&](engine::GameObject& root) {
+    engine::GameObject& window = root.CreateChild("Window");
+    window.position = {100, 100, 0};
+    window.scale = {0.5f, 0.5f, 1};
+    AddButton(window, "Close", {200, 0, 0}, {100, 100});  // drawn at (200, 100), 50 wide
+  });
+  run_.TapAt({220, 100});
+  EXPECT_TRUE(log_.Has("click Close"));
+  log_.lines.clear();
+  run_.TapAt({230, 100});
+  EXPECT_TRUE(log_.lines.empty());
+  ASSERT_TRUE(run_.Tap("Window/Close"));
+  EXPECT_TRUE(log_.Has("click Close"));
+}
+
+TEST_F(InputTest, SliderFollowsTheDragWithinItsRange) {
+  engine::Slider* slider = nullptr;
+  std::vector<float> changes;
+  Scene("S", [&](engine::GameObject& root) {
+    engine::GameObject& o = root.CreateChild("Sli_Sound");
+    o.size = {400, 40};
+    slider = &o.AddComponent<engine::Slider>();
+    slider->onValueChanged = [&](float v) { changes.push_back(v); };
+  });
+  engine().QueuePointer({engine::PointerEvent::Down, {0, 0}});
+  engine().QueuePointer({engine::PointerEvent::Move, {100, 5}});
+  engine().QueuePointer({engine::PointerEvent::Move, {900, 5}});
+  engine().QueuePointer({engine::PointerEvent::Up, {900, 5}});
+  run_.Frame();
+  EXPECT_FLOAT_EQ(slider->value(), 1) << "clamped at the end";
+  EXPECT_EQ(changes, (std::vector<float>{0.5f, 0.75f, 1.0f}));
+  slider->SetValue(-3);
+  EXPECT_FLOAT_EQ(slider->value(), 0);
+}
+
+TEST_F(InputTest, ScrollViewDragsItsContentWithinItsLength) {
+  engine::ScrollView* view = nullptr;
+  Scene("S", [&](engine::GameObject& root) {
+    engine::GameObject& o = root.CreateChild("Scroll");
+    o.size = {400, 300};
+    engine::GameObject& content = o.CreateChild("Content");
+    for (int i = 0; i < 10; ++i) content.CreateChild("Line" + std::to_string(i)).size = {380, 100};
+    view = &o.AddComponent<engine::ScrollView>();
+    view->content = content.handle();
+  });
+  run_.Frame();
+  ASSERT_GT(view->maxScroll(), 0);
+  engine().QueuePointer({engine::PointerEvent::Down, {0, 0}});
+  engine().QueuePointer({engine::PointerEvent::Move, {0, 120}});
+  engine().QueuePointer({engine::PointerEvent::Up, {0, 120}});
+  run_.Frame();
+  EXPECT_FLOAT_EQ(view->scroll(), 120);
+  engine().QueuePointer({engine::PointerEvent::Down, {0, 0}});
+  engine().QueuePointer({engine::PointerEvent::Move, {0, 5000}});
+  run_.Frame();
+  EXPECT_FLOAT_EQ(view->scroll(), view->maxScroll());
+}
+
+TEST_F(InputTest, BackKeyIsDownForExactlyOneFrame) {
+  std::vector<unsigned> downIn;
+  Scene("S", [&](engine::GameObject& root) {
+    AddProbe(root, "P").onUpdate = [&](Probe& p) {
+      if (p.engine().input().GetKeyDown(engine::Key::Back)) downIn.push_back(p.engine().time().frameCount);
+    };
+  });
+  run_.Press(engine::Key::Back);
+  run_.Frames(3);
+  ASSERT_EQ(downIn.size(), 1u);
+  EXPECT_FALSE(engine().input().GetKeyDown(engine::Key::Back));
+}
+
+}  // namespace
+}  // namespace enginetest

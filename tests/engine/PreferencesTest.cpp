@@ -1,0 +1,90 @@
+// The preference store over the engine's storage interface: values and their
+// defaults, what reaches the storage, and keys kept to plain names.
+#include <gtest/gtest.h>
+
+#include "engine/Preferences.h"
+#include "engine/Trace.h"
+
+namespace {
+
+class FailingStorage : public engine::PreferenceStorage {
+ public:
+  std::optional<std::string> Read() override { return text; }
+  bool Write(const std::string&) override { return false; }
+  std::optional<std::string> text;
+};
+
+TEST(PreferencesTest, RoundTripThroughTheStorage) {
+  engine::MemoryStorage storage;
+  engine::Trace trace;
+  {
+    engine::Preferences prefs(storage, trace);
+    prefs.SetInt("MaxChapter", 7);
+    prefs.SetFloat("MusicVolume", 0.25f);
+    prefs.SetBool("First", false);
+    prefs.SetInt("Mode", -3);
+    EXPECT_FALSE(storage.Read().has_value()) << "nothing is written before Save";
+    ASSERT_TRUE(prefs.Save());
+  }
+  engine::Preferences again(storage, trace);
+  again.Load();
+  EXPECT_EQ(again.GetInt("MaxChapter", 0), 7);
+  EXPECT_FLOAT_EQ(again.GetFloat("MusicVolume", 1), 0.25f);
+  EXPECT_FALSE(again.GetBool("First", true));
+  EXPECT_EQ(again.GetInt("Mode", 1), -3);
+  EXPECT_TRUE(again.GetBool("Vibration", true)) << "never written: the default";
+  EXPECT_EQ(again.GetInt("MusicVolume", 42), 42) << "a value of another type reads as the default";
+}
+
+TEST(PreferencesTest, FloatsSurviveExactly) {
+  engine::MemoryStorage storage;
+  engine::Trace trace;
+  engine::Preferences prefs(storage, trace);
+  for (float v : {0.1f, 1.0f / 3.0f, 0.0f, 1e-7f}) {
+    prefs.SetFloat("SoundVolume", v);
+    ASSERT_TRUE(prefs.Save());
+    prefs.Load();
+    EXPECT_EQ(prefs.GetFloat("SoundVolume", -1), v);
+  }
+}
+
+TEST(PreferencesTest, UnreadableLinesReadAsDefaultsTheRestSurvives) {
+  engine::MemoryStorage storage;
+  engine::Trace trace;
+  storage.Write("Mode\tint\t2\nMaxChapter\tint\t\nbroken line\nSoundVolume\tfloat\tnan\nReview\tbool\tyes\n"
+                "First\tbool\tfalse\nMusicVolume\tfloat\t0.5junk\n../../etc\tint\t1\n");
+  engine::Preferences prefs(storage, trace);
+  prefs.Load();
+  EXPECT_EQ(prefs.GetInt("Mode", 1), 2);
+  EXPECT_FALSE(prefs.GetBool("First", true));
+  EXPECT_EQ(prefs.GetInt("MaxChapter", 0), 0);
+  EXPECT_FLOAT_EQ(prefs.GetFloat("SoundVolume", 1), 1);
+  EXPECT_FALSE(prefs.GetBool("Review", false));
+  EXPECT_FLOAT_EQ(prefs.GetFloat("MusicVolume", 1), 1);
+  EXPECT_FALSE(prefs.Has("../../etc"));
+}
+
+TEST(PreferencesTest, KeysThatAreNotPlainNamesAreRefused) {
+  engine::MemoryStorage storage;
+  engine::Trace trace;
+  engine::Preferences prefs(storage, trace);
+  for (const char* key : {"", "a\tb", "line\nbreak", "../up", "/abs", "spaced key", "x;rm -rf"}) {
+    prefs.SetInt(key, 1);
+    EXPECT_FALSE(prefs.Has(key)) << key;
+  }
+  prefs.SetInt(std::string(65, 'k'), 1);
+  EXPECT_FALSE(prefs.Has(std::string(65, 'k')));
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_EQ(storage.Read(), "") << "nothing odd reaches the storage";
+}
+
+TEST(PreferencesTest, FailedSaveIsReportedAndKeepsTheValuesInMemory) {
+  FailingStorage storage;
+  engine::Trace trace;
+  engine::Preferences prefs(storage, trace);
+  prefs.SetInt("MaxChapter", 3);
+  EXPECT_FALSE(prefs.Save());
+  EXPECT_EQ(prefs.GetInt("MaxChapter", 0), 3);
+}
+
+}  // namespace

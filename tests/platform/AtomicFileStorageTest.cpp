@@ -1,0 +1,148 @@
+// The preference file on disk: round trips through the engine's store, damaged
+// files reading as defaults for what is lost, and a failed save that leaves the
+// previous file whole.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/Preferences.h"
+#include "engine/Trace.h"
+#include "platform/sdl/AtomicFileStorage.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::AtomicFileStorage;
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void WriteAll(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+class AtomicFileStorageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("brawnelle-prefs-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // Saves the three kinds of value the game keeps, through the engine's store.
+  void SaveSample() {
+    AtomicFileStorage storage(folder_ / "nested");
+    engine::Preferences prefs(storage, trace_);
+    prefs.SetInt("MaxChapter", 12);
+    prefs.SetFloat("SoundVolume", 0.3f);
+    prefs.SetBool("Vibration", false);
+    ASSERT_TRUE(prefs.Save());
+  }
+  fs::path File() const { return folder_ / "nested" / AtomicFileStorage::kFileName; }
+
+  fs::path folder_;
+  engine::Trace trace_;
+};
+
+TEST_F(AtomicFileStorageTest, SavedValuesReadBackInANewRun) {
+  SaveSample();
+  AtomicFileStorage storage(folder_ / "nested");
+  engine::Preferences prefs(storage, trace_);
+  prefs.Load();
+  EXPECT_EQ(prefs.GetInt("MaxChapter", 0), 12);
+  EXPECT_FLOAT_EQ(prefs.GetFloat("SoundVolume", 1), 0.3f);
+  EXPECT_FALSE(prefs.GetBool("Vibration", true));
+  EXPECT_EQ(prefs.GetInt("Mode", 1), 1) << "a key never written reads as its default";
+  EXPECT_FALSE(fs::exists(File().string() + ".tmp")) << "no temporary file is left behind";
+}
+
+TEST_F(AtomicFileStorageTest, NoFileReadsAsNothing) {
+  AtomicFileStorage storage(folder_);
+  EXPECT_FALSE(storage.Read().has_value());
+}
+
+struct Damage {
+  const char* name;
+  std::function<std::string(const std::string&)> apply;
+  int maxChapter;  // what survives
+  float soundVolume;
+  bool vibration;
+};
+
+class DamagedFileTest : public AtomicFileStorageTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedFileTest, ReadsDefaultsForWhatIsLost) {
+  SaveSample();
+  // Lines are stored sorted by key: MaxChapter, SoundVolume, Vibration, then the check.
+  WriteAll(File(), GetParam().apply(ReadAll(File())));
+  AtomicFileStorage storage(folder_ / "nested");
+  engine::Preferences prefs(storage, trace_);
+  prefs.Load();
+  EXPECT_EQ(prefs.GetInt("MaxChapter", 0), GetParam().maxChapter);
+  EXPECT_FLOAT_EQ(prefs.GetFloat("SoundVolume", 1), GetParam().soundVolume);
+  EXPECT_EQ(prefs.GetBool("Vibration", true), GetParam().vibration);
+}
+
+std::string CutInsideSecondLine(const std::string& s) { return s.substr(0, s.find('\n') + 1 + 15); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFileTest,
+    ::testing::Values(
+        Damage{"empty", [](const std::string&) { return std::string(); }, 0, 1, true},
+        Damage{"truncated_inside_a_value",
+               [](const std::string& s) { return s.substr(0, s.find("12") + 1); }, 0, 1, true},
+        Damage{"truncated_inside_a_later_line", CutInsideSecondLine, 12, 1, true},
+        Damage{"check_line_lost", [](const std::string& s) { return s.substr(0, s.rfind("# checked")); }, 12, 0.3f, false},
+        Damage{"garbage_line_in_between",
+               [](const std::string& s) { return std::string(s).insert(s.find('\n') + 1, "\x01\xff garbage\tint\tzz\n"); },
+               12, 0.3f, false},
+        Damage{"binary_noise", [](const std::string&) { return std::string("\x89PNG\r\n\x1a\n\0\0\0", 11); }, 0, 1, true},
+        Damage{"value_of_wrong_type",
+               [](const std::string& s) {
+                 std::string edited = s;
+                 edited.replace(edited.find("int\t12"), 6, "int\tnope");
+                 return edited;
+               },
+               0, 0.3f, false}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(AtomicFileStorageTest, FailedSaveLeavesThePreviousFileWhole) {
+  SaveSample();
+  const std::string before = ReadAll(File());
+  // The temporary file cannot be made (a folder stands in its place), so the save
+  // fails before it touches the real file.
+  fs::create_directories(File().string() + ".tmp/blocker");
+  AtomicFileStorage storage(folder_ / "nested");
+  engine::Preferences prefs(storage, trace_);
+  prefs.Load();
+  prefs.SetInt("MaxChapter", 19);
+  EXPECT_FALSE(prefs.Save());
+  EXPECT_EQ(ReadAll(File()), before);
+  prefs.Load();
+  EXPECT_EQ(prefs.GetInt("MaxChapter", 0), 12);
+}
+
+TEST_F(AtomicFileStorageTest, SaveIntoAnImpossibleFolderFails) {
+  WriteAll(folder_.string() + "-file", "a file, not a folder");
+  AtomicFileStorage storage(folder_.string() + "-file");
+  EXPECT_FALSE(storage.Write("MaxChapter\tint\t1\n"));
+  fs::remove(folder_.string() + "-file");
+}
+
+TEST(AtomicFileStorageSeal, UnsealRefusesAnyChangedByte) {
+  const std::string sealed = AtomicFileStorage::Seal("Mode\tint\t2\n");
+  ASSERT_EQ(AtomicFileStorage::Unseal(sealed), "Mode\tint\t2\n");
+  for (size_t i = 0; i < sealed.size(); ++i) {
+    std::string changed = sealed;
+    changed[i] = static_cast<char>(changed[i] ^ 0x04);
+    EXPECT_FALSE(AtomicFileStorage::Unseal(changed).has_value()) << "byte " << i;
+  }
+}
+
+}  // namespace

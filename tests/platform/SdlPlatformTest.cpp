@@ -1,0 +1,32 @@
+// What the desktop agrees to open as a link.
+#include <gtest/gtest.h>
+
+#include "platform/sdl/SdlPlatform.h"
+
+namespace {
+
+struct UrlCase {
+  const char* url;
+  bool openable;
+};
+
+class OpenableUrlTest : public ::testing::TestWithParam<UrlCase> {};
+
+TEST_P(OpenableUrlTest, OnlyWebAndStorePagesOpen) {
+  EXPECT_EQ(platform::IsOpenableUrl(GetParam().url), GetParam().openable) << GetParam().url;
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, OpenableUrlTest,
+                         ::testing::Values(UrlCase{"https://example.com/app?id=1", true},
+                                           UrlCase{"HTTP://example.com", true},
+                                           UrlCase{"market://details?id=studio.brawnelle", true},
+                                           UrlCase{"itms-apps://itunes.example.com/app/id1", true},
+                                           UrlCase{"file:///etc/passwd", false},
+                                           UrlCase{"javascript:alert(1)", false},
+                                           UrlCase{"https://", false},
+                                           UrlCase{"https://example.com/a b", false},
+                                           UrlCase{"https://example.com/\n--option", false},
+                                           UrlCase{"-https://example.com", false},
+                                           UrlCase{"", false}));
+
+}  // namespace

@@ -124,8 +124,10 @@ GameObject& AddTutorialPopup(GameObject& root) {
     GameObject& label = AddLabel(block, b.label, "", 24, {kHalfWidth, 0, 0}, {590, 100}, Color::White(), Align::Left);
     *b.field = &block;
     *b.text = label.GetComponent<Text>();
-    block.SetActive(false);
   }
+  // The first two blocks start shown: the first page only places them.
+  popup.GO_Text3->SetActive(false);
+  popup.GO_Skill->SetActive(false);
   popup.GO_Skill->position = {-kHalfWidth, -330, 0};
   const float buttonY = -530;
   popup.Txt_Prev = &AddLabelledButton(window, "OnClickPrev", "Img_UI/btn_blue_s", {-220, buttonY, 0}, window, "OnClickPrev", {180, 76});

@@ -22,7 +22,9 @@ TEST(Intro, PresentsTheTitleThenLoadsTheMenuAndIgnoresBack) {
   EXPECT_EQ(run.engine().scenes().activeName(), "02.Menu");
   // The menu track the intro started runs on without a restart (when there is a
   // clip to play at all).
-  if (run.state().IsPlayMusic()) EXPECT_EQ(run.Count("music", "\"play\""), 1u);
+  if (run.state().IsPlayMusic()) {
+    EXPECT_EQ(run.Count("music", "\"play\""), 1u);
+  }
 }
 
 struct EndRun : GameRun {

@@ -24,9 +24,9 @@ Runtime::Runtime(Options options) : options_(std::move(options)) {
   engine_->random().Seed(options_.seed);
   // While the engine is torn down (its scene may still save or stop music) the
   // log keeps the time of the last frame.
-  recorder_.SetClock([this] {
-    if (engine_) lastClock_ = {engine_->time().frameCount, engine_->time().time};
-    return lastClock_;
+  recorder_.SetClock([this]() -> std::optional<Recorder::Clock> {
+    if (!engine_) return std::nullopt;
+    return Recorder::Clock{engine_->time().frameCount, engine_->time().time};
   });
 }
 

@@ -70,7 +70,6 @@ class Runtime {
   engine::SilentAudioDevice audio_;
   std::unique_ptr<engine::PreferenceStorage> storage_;
   std::unique_ptr<engine::Engine> engine_;
-  Recorder::Clock lastClock_;
 };
 
 }  // namespace platform::headless

@@ -139,7 +139,11 @@ bool DesktopRuntime::Init(std::string& error) {
   }
   engine_ = std::make_unique<engine::Engine>(*platform_, *audio_, *storage_, *trace_, options_.assets);
   engine_->random().Seed(SDL_GetPerformanceCounter());
-  if (stderrTrace_) stderrTrace_->SetFrameSource([this] { return engine_->time().frameCount; });
+  if (stderrTrace_)
+    stderrTrace_->SetClock([this]() -> std::optional<engine::JsonTrace::Clock> {
+      if (!engine_) return std::nullopt;  // the game is being torn down
+      return engine::JsonTrace::Clock{engine_->time().frameCount, engine_->time().time};
+    });
   renderer_ = std::make_unique<Renderer>(sdlRenderer_, fonts_);
   return true;
 }

@@ -105,4 +105,12 @@ class GameObject {
   bool pendingDestroy_ = false;
 };
 
+// Shows or hides an object that a scene may not have given its controller; a
+// missing object is left alone.
+inline void SetShown(GameObject* object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+inline void Show(GameObject* object) { SetShown(object, true); }
+inline void Hide(GameObject* object) { SetShown(object, false); }
+
 }  // namespace engine

@@ -45,4 +45,10 @@ class TweenPlayer : public Component {
   bool paused_ = false;
 };
 
+// Restarts the configured tween of an object, if it has one.
+inline void RestartTween(GameObject* object) {
+  if (!object) return;
+  if (auto* tween = object->GetComponent<TweenPlayer>()) tween->Restart();
+}
+
 }  // namespace engine

@@ -253,14 +253,6 @@ void GameController::SetUpButton(bool enabled) {
   SetSprite(GO_ButtonUp, Sheet(enabled ? kUpButtonFace : kUpButtonDisabledFace));
 }
 
-void GameController::Show(GameObject* object) {
-  if (object) object->SetActive(true);
-}
-
-void GameController::Hide(GameObject* object) {
-  if (object) object->SetActive(false);
-}
-
 bool GameController::Shown(const GameObject* object) { return object && object->activeSelf(); }
 
 void GameController::SetValue(engine::Slider* slider, float value) {

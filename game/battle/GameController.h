@@ -239,8 +239,6 @@ class GameController : public engine::Behaviour {
   void PlayEffect(int effect);
   engine::SpriteRef Sheet(size_t index) const;
   void SetUpButton(bool enabled);
-  static void Show(engine::GameObject* object);
-  static void Hide(engine::GameObject* object);
   static bool Shown(const engine::GameObject* object);
   static void SetValue(engine::Slider* slider, float value);
   static void SetRange(engine::Slider* slider, float max, float value);

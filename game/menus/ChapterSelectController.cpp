@@ -15,10 +15,6 @@ namespace {
 constexpr Texts kStart{"시작", "Start", "Start"};
 constexpr Texts kBack{"뒤로", "Back", "Back"};
 
-void Show(engine::GameObject* object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
 template <class T>
 T* At(const std::vector<T*>& list, int index) {
   return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)] : nullptr;
@@ -46,11 +42,11 @@ void ChapterSelectController::OnShown() {
 }
 
 void ChapterSelectController::ShowModeMarks() {
-  Show(GO_Check1, false);
-  Show(GO_Check2, false);
-  Show(GO_Check3, false);
+  Hide(GO_Check1);
+  Hide(GO_Check2);
+  Hide(GO_Check3);
   engine::GameObject* marks[] = {GO_Check1, GO_Check2, GO_Check3};
-  if (iMode >= 0 && iMode < 3) Show(marks[iMode], true);
+  if (iMode >= 0 && iMode < 3) Show(marks[iMode]);
 }
 
 int ChapterSelectController::StageOf(int index) const { return FirstStageOfChapter(data_.firstChapter + index); }
@@ -66,7 +62,7 @@ void ChapterSelectController::Start() {
   const int reached = S_Singleton ? S_Singleton->GetMaxChapter() : 0;
   iMaxChapter = std::min(reached, data_.lastChapter);
   const int k = LastShownIndex();
-  for (int i = 0; i <= k; ++i) Show(At(GO_Button, i), true);
+  for (int i = 0; i <= k; ++i) Show(At(GO_Button, i));
 
   const std::string language = engine().platform().Language();
   const bool korean = IsKorean(language);
@@ -83,7 +79,7 @@ void ChapterSelectController::Start() {
 
   if (!bReady) {
     iBeforeSelected = k;
-    Show(At(GO_Selected, k), true);
+    Show(At(GO_Selected, k));
     bReady = true;
     // The first Part always starts somewhere; the others only once reached.
     const bool inRange = data_.part == 1 || (iMaxChapter >= data_.firstChapter && iMaxChapter <= data_.lastChapter);
@@ -101,9 +97,9 @@ void ChapterSelectController::OnDestroy() {
 
 void ChapterSelectController::OnClickChapter(int index) {
   if (SC_Sounds) SC_Sounds->PlayClick();
-  Show(At(GO_Selected, iBeforeSelected), false);
+  Hide(At(GO_Selected, iBeforeSelected));
   iBeforeSelected = index;
-  Show(At(GO_Selected, index), true);
+  Show(At(GO_Selected, index));
 }
 
 void ChapterSelectController::SelectMode(int mode) {

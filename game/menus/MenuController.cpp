@@ -10,14 +10,6 @@ namespace game {
 
 namespace {
 
-void Hide(engine::GameObject* object) {
-  if (object) object->SetActive(false);
-}
-
-void Show(engine::GameObject* object) {
-  if (object) object->SetActive(true);
-}
-
 void Disable(engine::Button* button) {
   if (button) button->interactable = false;
 }

@@ -6,23 +6,6 @@
 
 namespace game {
 
-namespace {
-
-void Show(engine::GameObject* object) {
-  if (object) object->SetActive(true);
-}
-
-void Hide(engine::GameObject* object) {
-  if (object) object->SetActive(false);
-}
-
-void RestartTween(engine::GameObject* object) {
-  if (!object) return;
-  if (auto* tween = object->GetComponent<engine::TweenPlayer>()) tween->Restart();
-}
-
-}  // namespace
-
 void EndController::Start() {
   S_Singleton = Singleton::instance;
   iEnd = S_Singleton ? S_Singleton->GetEnd() : 0;

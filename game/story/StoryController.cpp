@@ -23,19 +23,6 @@ constexpr engine::Color kGrey{0.5f, 0.5f, 0.5f, 1};
 // no snapping, and it does not die down.
 constexpr engine::ShakeParams kShake{5, 20, 90, false, false};
 
-void Show(GameObject* object) {
-  if (object) object->SetActive(true);
-}
-
-void Hide(GameObject* object) {
-  if (object) object->SetActive(false);
-}
-
-void RestartTween(GameObject* object) {
-  if (!object) return;
-  if (auto* tween = object->GetComponent<engine::TweenPlayer>()) tween->Restart();
-}
-
 template <class T>
 bool Contains(const std::vector<T>& list, const T& value) {
   return std::find(list.begin(), list.end(), value) != list.end();

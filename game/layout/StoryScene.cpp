@@ -27,8 +27,25 @@ constexpr Vec2 kCanvas{720, 1280};
 constexpr Color kInk{0.16f, 0.12f, 0.22f, 1};
 constexpr Color kCream{1.0f, 0.97f, 0.9f, 1};
 constexpr Color kGold{1.0f, 0.84f, 0.35f, 1};
-constexpr Color kCoverColour{0.07f, 0.08f, 0.16f, 1};
-constexpr float kLogBackdropAlpha = 0.88f;
+// The dark outline that lifts the speaker's name off the coral plate.
+constexpr Color kNameOutline{0.55f, 0.18f, 0.16f, 0.9f};
+
+// The text box stands on the bottom edge of the canvas at the picture's own size.
+constexpr Vec2 kTextBoxSize{720, 360};
+constexpr float kTextBoxY = -kCanvas.y / 2 + kTextBoxSize.y / 2;
+// The backlog. Its picture (a framed sheet with a heading tab) is lowered by
+// kLogDrop so that the tab clears the buttons; the list fills the frame below the tab.
+constexpr float kLogDrop = 60;
+constexpr float kLogFadeSeconds = 0.3f;
+constexpr Color kLogMargin{0.1f, 0.137f, 0.25f, 0.9f};  // the picture's own margin colour
+constexpr Vec2 kLogListSize{620, 1000};
+constexpr float kLogListY = -75;  // the list's centre on the canvas
+constexpr Vec2 kLogEntrySize{580, 176};
+
+constexpr float kLoadingFadeSeconds = 0.3f;
+
+// Where the next and end marks stand in the text box.
+constexpr Vec3 kMarkPlace{300, -126, 0};
 
 // The pictures of the story screen.
 struct StoryArt {
@@ -53,6 +70,11 @@ struct StoryArt {
   const char* raindrop = "Img_Effect/raindrop";
 };
 constexpr StoryArt kArt;
+
+// Portraits are drawn a little larger than their pictures (560 x 800): the figure
+// is cut at the thighs, and at this size the cut stays behind the text box at every
+// height the cues place a portrait, while the head keeps clear of the buttons.
+constexpr Vec2 kPortraitSize{644, 920};
 
 // Every portrait's everyday picture.
 struct Everyday {
@@ -86,12 +108,15 @@ Action HideObject(GameObject& object) {
 }
 
 // One backlog entry: a speaker line over the spoken line. Narration keeps the
-// template's empty speaker label.
+// template's empty speaker label. The plate is drawn a little taller than its
+// picture so that the longest lines of the scripts (three lines at this size) stay
+// on the paper above its bottom rule.
 GameObject& BuildLogEntry(GameObject& parent) {
-  GameObject& entry = AddImage(parent, "Panel_LogText", kArt.logEntry, {}, {640, 150});
-  // The speaker sits on the entry's name tab, the line on its paper.
-  AddLabel(entry, "Txt_LogTalker", "", 26, {-204, 58, 0}, {220, 34}, Color::White());
-  GameObject& talk = AddLabel(entry, "Txt_LogTalk", "", 26, {0, -16, 0}, {600, 96}, kInk, Align::Left);
+  GameObject& entry = AddImage(parent, "Panel_LogText", kArt.logEntry, {}, kLogEntrySize);
+  // The speaker sits on the entry's coral name tab, the line on its paper.
+  GameObject& talker = AddLabel(entry, "Txt_LogTalker", "", 24, {-165, 65, 0}, {200, 40}, Color::White());
+  talker.GetComponent<Text>()->bold = true;
+  GameObject& talk = AddLabel(entry, "Txt_LogTalk", "", 23, {0, -16, 0}, {548, 100}, kInk, Align::Left);
   talk.GetComponent<Text>()->valign = VAlign::Top;
   return entry;
 }
@@ -104,7 +129,7 @@ void BuildPortraits(GameObject& stage, StoryController& c, const StorySceneSpec&
       if (p.name == name) placement = &p;
     const std::string_view sprite = placement && !placement->sprite.empty() ? placement->sprite : EverydayPortrait(name);
     GameObject& portrait = AddImage(stage, "GO_" + std::string(name), std::string(sprite),
-                                    placement ? placement->position : Vec3{0, kPortraitY, 0});
+                                    placement ? placement->position : Vec3{0, kPortraitY, 0}, kPortraitSize);
     if (placement && placement->facingLeft) portrait.scale.x = -1;
     // The entrance: the portrait fades up where it stands, then hands back.
     AddTween(portrait, {{TweenKind::Fade, {0, 0, 0}, {1, 0, 0}, kEntranceSeconds, 0, Ease::OutQuad}},
@@ -125,7 +150,7 @@ void BuildEffects(GameObject& stage, StoryController& c, const StorySceneSpec& s
     *fields[i] = &illur;
   }
   if (spec.smoke) {
-    c.GO_Smoke = &AddImage(stage, "GO_Smoke", kArt.smoke, {0, 100, 0}, kCanvas);
+    c.GO_Smoke = &AddImage(stage, "GO_Smoke", kArt.smoke, {}, kCanvas);
     c.GO_Smoke->SetActive(false);
   }
   Resources& resources = stage.engine().resources();
@@ -136,6 +161,9 @@ void BuildEffects(GameObject& stage, StoryController& c, const StorySceneSpec& s
     // would be passed over.)
     GameObject& effect = AddImage(stage, "GO_KnifeEvade", "", {0, 200, 0}, {480, 300});
     GameObject& knife = AddImage(effect, "GO_Knife", kArt.knife, {-160, 20, 0});
+    // The knife points left and flies that way across the swoosh, gone by the time
+    // the animation hides it.
+    AddTween(knife, {{TweenKind::Move, {260, 20, 0}, {-300, 20, 0}, 0.4f, 0, Ease::Linear}}, nullptr, true);
     auto& receiver = effect.AddComponent<story::KnifeEvadeSound>();
     receiver.SC_Sounds = &sounds;
     receiver.GO_Knife = &knife;
@@ -190,33 +218,58 @@ void BuildEffects(GameObject& stage, StoryController& c, const StorySceneSpec& s
 }
 
 void BuildTextBox(GameObject& root, StoryController& c) {
-  GameObject& box = AddImage(root, "GO_TextBox", kArt.textBox, {0, -450, 0}, {700, 300});
-  GameObject& talker = AddImage(box, "GO_Talker", kArt.nameBox, {-190, 150, 0}, {280, 64});
+  // The box stands on the bottom edge at its own size: its frame is open below, so
+  // any gap under it would show the stage through the cut.
+  GameObject& box = AddImage(root, "GO_TextBox", kArt.textBox, {0, kTextBoxY, 0}, kTextBoxSize);
+  // The name plate sits on the box's top edge, clear of the corner star.
+  GameObject& talker = AddImage(box, "GO_Talker", kArt.nameBox, {-180, 186, 0}, {320, 84});
   c.GO_Talker = &talker;
-  c.Txt_Talker = AddLabel(talker, "Txt_Talker", "", 30, {}, {260, 56}, kCream).GetComponent<Text>();
-  c.Txt_Talk = AddLabel(box, "Txt_Talk", "", 30, {0, -10, 0}, {620, 220}, kCream, Align::Left).GetComponent<Text>();
+  // The plate's face is above its drop shadow, so the name sits a little high.
+  Text& name = *AddLabel(talker, "Txt_Talker", "", 32, {0, 5, 0}, {290, 60}, Color::White()).GetComponent<Text>();
+  name.bold = true;
+  name.outline = kNameOutline;
+  c.Txt_Talker = &name;
+  // The line fills the box inside the gold rule: four lines of 32 fit, the longest
+  // line of any script needs three.
+  c.Txt_Talk = AddLabel(box, "Txt_Talk", "", 32, {0, 6, 0}, {616, 224}, kCream, Align::Left).GetComponent<Text>();
   c.Txt_Talk->valign = VAlign::Top;
-  c.GO_Next = &AddImage(box, "GO_Next", kArt.next, {300, -120, 0}, {40, 40});
-  c.GO_End = &AddImage(box, "GO_End", kArt.end, {300, -120, 0}, {40, 40});
+  // The marks keep their own proportions in the bottom-right corner; the next mark
+  // bobs gently so that a waiting line reads as waiting.
+  c.GO_Next = &AddImage(box, "GO_Next", kArt.next, kMarkPlace, {56, 48});
+  AddTween(*c.GO_Next,
+           {{TweenKind::Move, kMarkPlace, kMarkPlace + Vec3{0, -10, 0}, 0.45f, 0, Ease::InOutQuad, -1, true}},
+           nullptr, true);
+  c.GO_End = &AddImage(box, "GO_End", kArt.end, kMarkPlace, {56, 56});
 }
 
 void BuildBacklog(GameObject& root, StoryController& c) {
   GameObject& controller = c.gameObject();
-  GameObject& backdrop = AddImage(root, "GO_LogBackground", kArt.logBackground, {}, kCanvas,
-                                  {1, 1, 1, kLogBackdropAlpha});
-  backdrop.GetComponent<Image>()->raycastTarget = true;  // the story behind takes no taps
-  AddTween(backdrop, {{TweenKind::Fade, {0, 0, 0}, {kLogBackdropAlpha, 0, 0}, 0.3f, 0, Ease::Linear}},
+  // The backdrop's heading tab stands below the buttons, so the picture is drawn
+  // lowered; a band of its margin colour closes the top edge. Both shield the
+  // story behind from taps and fade in together.
+  GameObject& backdrop = AddImage(root, "GO_LogBackground", kArt.logBackground, {0, -kLogDrop, 0}, kCanvas);
+  backdrop.GetComponent<Image>()->raycastTarget = true;
+  AddTween(backdrop, {{TweenKind::Fade, {0, 0, 0}, {1, 0, 0}, kLogFadeSeconds, 0, Ease::Linear}},
            Call(controller, "CallbackLogOn"));
+  GameObject& band = AddPanel(backdrop, "GO_LogTop", {kCanvas.x, kLogDrop}, kLogMargin,
+                              {0, (kCanvas.y + kLogDrop) / 2, 0});
+  AddTween(band, {{TweenKind::Fade, {0, 0, 0}, {kLogMargin.a, 0, 0}, kLogFadeSeconds, 0, Ease::Linear}}, nullptr,
+           true);
   c.GO_LogBackground = &backdrop;
 
-  GameObject& scroll = root.CreateChild("GO_LogScroll");
-  // Placed at (0, 210) when open: the list runs from under the buttons down to
-  // the text box.
-  scroll.size = {660, 740};
+  // The list opens at the local place the controller gives it, (0, 210); its holder
+  // sets that place inside the backdrop's frame, from under the heading tab down to
+  // the frame's foot.
+  GameObject& frame = backdrop.CreateChild("GO_LogFrame");
+  frame.position = {0, kLogListY + kLogDrop - story::StoryController::kLogHidden.y, 0};
+  GameObject& scroll = frame.CreateChild("GO_LogScroll");
+  scroll.size = kLogListSize;
   auto& view = scroll.AddComponent<ScrollView>();
+  view.spacing = 12;
   GameObject& content = scroll.CreateChild("GO_Content");
-  content.size = {660, 0};
-  GameObject& bar = AddImage(scroll, "Sbar_Log", "Img_UI/scroll_track", {340, 0, 0}, {12, 740});
+  content.size = {kLogListSize.x, 0};
+  GameObject& bar = AddImage(scroll, "Sbar_Log", "Img_UI/scroll_track", {kLogListSize.x / 2 - 8, 0, 0},
+                             {10, kLogListSize.y - 24});
   c.Sbar_Log = &bar.AddComponent<ScrollBar>();
   view.content = content.handle();
   view.scrollBar = bar.handle();
@@ -228,24 +281,31 @@ void BuildBacklog(GameObject& root, StoryController& c) {
 void BuildCover(GameObject& root, StoryController& c, int part) {
   GameObject& controller = c.gameObject();
   const char* cover = kArt.covers[(part >= 1 && part <= 3) ? part - 1 : 0];
-  GameObject& backdrop = AddImage(root, "GO_CoverBackground", cover, {}, kCanvas, kCoverColour);
+  GameObject& backdrop = AddImage(root, "GO_CoverBackground", cover, {}, kCanvas);
   // The card keeps taps away from the story until it has faded out.
   backdrop.GetComponent<Image>()->raycastTarget = true;
-  backdrop.GetComponent<Image>()->color = Color::White();
   c.GO_CoverBackground = &backdrop;
-  c.GO_CoverLine = &AddImage(backdrop, "GO_CoverLine", kArt.coverLine, {0, 0, 0}, {560, 24});
-  c.GO_CoverChapter = &AddLabel(backdrop, "GO_CoverChapter", "", 44, {0, 70, 0}, {600, 70}, kGold);
-  c.GO_CoverChapterName = &AddLabel(backdrop, "GO_CoverChapterName", "", 56, {0, -70, 0}, {660, 90}, kCream);
+  c.GO_CoverLine = &AddImage(backdrop, "GO_CoverLine", kArt.coverLine, {0, 0, 0}, {560, 32});
+  c.GO_CoverChapter = &AddLabel(backdrop, "GO_CoverChapter", "", 44, {0, 62, 0}, {600, 70}, kGold);
+  // The name hangs from under the line, so that a name that needs two lines (the
+  // longest titles do at this size) grows downwards instead of over the ornament.
+  c.GO_CoverChapterName = &AddLabel(backdrop, "GO_CoverChapterName", "", 52, {0, -106, 0}, {660, 160}, kCream);
   c.Txt_Chapter = c.GO_CoverChapter->GetComponent<Text>();
   c.Txt_ChapterName = c.GO_CoverChapterName->GetComponent<Text>();
+  c.Txt_Chapter->bold = true;
+  c.Txt_ChapterName->valign = VAlign::Top;
   // The chapter label springs up; when it stands, the card is up.
   AddTween(*c.GO_CoverChapter, {{TweenKind::Scale, {0.6f, 0.6f, 1}, {1, 1, 1}, kCoverInSeconds, 0, Ease::OutBack}},
            Call(controller, "CallbackCoverOff"), true);
 
-  const Vec3 corners[4] = {{-260, 540, 0}, {260, 540, 0}, {-260, -540, 0}, {260, -540, 0}};
+  // The corner patterns are arcs around the canvas corners: they sit flush in them.
+  constexpr float kPattern = 220;
+  constexpr float px = kCanvas.x / 2 - kPattern / 2, py = kCanvas.y / 2 - kPattern / 2;
+  const Vec3 corners[4] = {{-px, py, 0}, {px, py, 0}, {-px, -py, 0}, {px, -py, 0}};
   GameObject** fields[4] = {&c.GO_Pattern1, &c.GO_Pattern2, &c.GO_Pattern3, &c.GO_Pattern4};
   for (int i = 0; i < 4; ++i)
-    *fields[i] = &AddImage(root, "GO_Pattern" + std::to_string(i + 1), kArt.patterns[i], corners[i], {180, 180});
+    *fields[i] = &AddImage(root, "GO_Pattern" + std::to_string(i + 1), kArt.patterns[i], corners[i],
+                           {kPattern, kPattern});
 }
 
 void BuildButtons(GameObject& root, StoryController& c) {
@@ -258,11 +318,17 @@ void BuildButtons(GameObject& root, StoryController& c) {
 void BuildLoading(GameObject& root, StoryController& c) {
   GameObject& loading = AddImage(root, "GO_Loading", kArt.loading, {}, kCanvas);
   loading.GetComponent<Image>()->raycastTarget = true;  // no tap reaches the story while the battle loads
-  AddTween(loading, {{TweenKind::Fade, {0, 0, 0}, {1, 0, 0}, 0.3f, 0, Ease::Linear}}, nullptr);
-  GameObject& star = AddImage(loading, "GO_LoadingStar", kArt.loadingStar, {0, -420, 0}, {96, 96});
+  AddTween(loading, {{TweenKind::Fade, {0, 0, 0}, {1, 0, 0}, kLoadingFadeSeconds, 0, Ease::Linear}}, nullptr);
+  // The star and the word stand together on the dark band at the foot of the
+  // picture, clear of the fists.
+  GameObject& star = AddImage(loading, "GO_LoadingStar", kArt.loadingStar, {-100, -570, 0}, {72, 72});
   auto& pulse = star.AddComponent<TweenPlayer>();
-  pulse.tracks = {{TweenKind::Scale, {0.8f, 0.8f, 1}, {1.1f, 1.1f, 1}, 0.5f, 0, Ease::Default, -1, true}};
-  AddLabel(loading, "Txt_Loading", "Loading...", 36, {0, -500, 0}, {500, 60}, kCream);
+  // Both fade in with the picture instead of standing on the story before it.
+  pulse.tracks = {{TweenKind::Scale, {0.8f, 0.8f, 1}, {1.1f, 1.1f, 1}, 0.5f, 0, Ease::Default, -1, true},
+                  {TweenKind::Fade, {0, 0, 0}, {1, 0, 0}, kLoadingFadeSeconds, 0, Ease::Linear}};
+  GameObject& word = AddLabel(loading, "Txt_Loading", LoadingWord(root.engine()), 36, {60, -570, 0}, {260, 60}, kCream, Align::Left);
+  word.GetComponent<Text>()->bold = true;
+  AddTween(word, {{TweenKind::Fade, {0, 0, 0}, {1, 0, 0}, kLoadingFadeSeconds, 0, Ease::Linear}}, nullptr, true);
   c.GO_Loading = &loading;
 }
 

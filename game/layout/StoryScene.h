@@ -12,9 +12,10 @@
 //     BuildStoryScene<story::Story1Controller>(root, spec);
 //   }
 //
-// Objects, back to front: GO_Background1, GO_Background2, the portraits (GO_Eva ...),
-// GO_Illur1..3, the effects, GO_BlackBackground, the text box, the buttons, the
-// backlog, the title card, the loading screen, the settings popup.
+// Objects, back to front: the stage (GO_Background1, GO_Background2, the portraits
+// GO_Eva ..., GO_Illur1..3, the effects, GO_BlackBackground), GO_Screen, the text
+// box, the backlog (GO_LogBackground with the list GO_LogScroll inside it), the
+// title card, the buttons, the loading screen, the settings popup.
 
 #include <string_view>
 #include <vector>

@@ -45,7 +45,7 @@ void BuildIntroScene(GameObject& root) {
   GameObject& timeline = root.CreateChild("GO_Presentation");
   AddTween(timeline, {{TweenKind::MoveX, {0, 0, 0}, {0, 0, 0}, 3.0f}}).onComplete = Call(controller, "CallbackShowLoading");
 
-  intro.GO_LoadingText = &AddLabel(root, "GO_LoadingText", "Loading...", 34, {0, -480, 0}, {600, 60});
+  intro.GO_LoadingText = &AddLabel(root, "GO_LoadingText", LoadingWord(root.engine()), 34, {0, -480, 0}, {600, 60});
 }
 
 void BuildEndScene(GameObject& root) {

@@ -2,6 +2,7 @@
 
 #include "engine/AudioSource.h"
 #include "game/audio/SoundsController.h"
+#include "game/menus/Texts.h"
 #include "game/state/Singleton.h"
 
 namespace game::layout {
@@ -16,6 +17,11 @@ GameObject& AddGameState(GameObject& root) {
   music.name = "AS_Music";
   object.AddComponent<Singleton>();
   return object;
+}
+
+std::string LoadingWord(Engine& engine) {
+  static constexpr Texts kLoading{"로딩 중...", "読み込み中...", "Loading..."};
+  return std::string(kLoading.For(engine.platform().Language()));
 }
 
 bool EnsureGameState(GameObject& root) {

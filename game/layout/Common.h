@@ -40,6 +40,9 @@ engine::GameObject& AddButton(engine::GameObject& parent, std::string name, cons
                               engine::Vec3 position, engine::Vec2 size, engine::GameObject& target,
                               std::string method);
 
+// The word a loading screen shows, in the device's language.
+std::string LoadingWord(engine::Engine& engine);
+
 // A picture from a sprite sheet by its index; missing when the sheet is.
 engine::GameObject& AddSheetImage(engine::GameObject& parent, std::string name, const std::string& sheet,
                                   size_t index, engine::Vec3 position = {}, engine::Vec2 size = {});

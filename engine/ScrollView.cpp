@@ -11,8 +11,15 @@ float ScrollView::maxScroll() const { return std::max(0.0f, contentHeight_ - gam
 
 void ScrollView::SetScroll(float offset) {
   scroll_ = std::clamp(offset, 0.0f, maxScroll());
-  if (GameObject* bar = scrollBar.get())
-    if (auto* sb = bar->GetComponent<ScrollBar>()) sb->value = maxScroll() > 0 ? 1 - scroll_ / maxScroll() : 1;
+  GameObject* bar = scrollBar.get();
+  auto* sb = bar ? bar->GetComponent<ScrollBar>() : nullptr;
+  if (!sb) return;
+  sb->value = maxScroll() > 0 ? 1 - scroll_ / maxScroll() : 1;
+  // The handle rides the bar: at its top for value 1, at its bottom for 0.
+  if (GameObject* handle = sb->handle.get()) {
+    const float travel = std::max(0.0f, bar->RectSize().y - handle->RectSize().y);
+    handle->position.y = -travel / 2 + sb->value * travel;
+  }
 }
 
 void ScrollView::Layout() {

@@ -271,6 +271,7 @@ void BuildBacklog(GameObject& root, StoryController& c) {
   GameObject& bar = AddImage(scroll, "Sbar_Log", "Img_UI/scroll_track", {kLogListSize.x / 2 - 8, 0, 0},
                              {10, kLogListSize.y - 24});
   c.Sbar_Log = &bar.AddComponent<ScrollBar>();
+  c.Sbar_Log->handle = AddImage(bar, "Handle", "Img_UI/scroll_handle", {}, {10, 60}).handle();
   view.content = content.handle();
   view.scrollBar = bar.handle();
   c.GO_LogScroll = &scroll;

@@ -121,11 +121,11 @@ GameObject& BuildLogEntry(GameObject& parent) {
   return entry;
 }
 
-void BuildPortraits(GameObject& stage, StoryController& c, const StorySceneSpec& spec) {
+void BuildPortraits(GameObject& stage, StoryController& c, const StorySceneLayout& layout) {
   GameObject& controller = c.gameObject();
-  for (std::string_view name : spec.book.portraits) {
+  for (std::string_view name : layout.book.portraits) {
     const PortraitPlacement* placement = nullptr;
-    for (const PortraitPlacement& p : spec.placements)
+    for (const PortraitPlacement& p : layout.placements)
       if (p.name == name) placement = &p;
     const std::string_view sprite = placement && !placement->sprite.empty() ? placement->sprite : EverydayPortrait(name);
     GameObject& portrait = AddImage(stage, "GO_" + std::string(name), std::string(sprite),
@@ -140,21 +140,21 @@ void BuildPortraits(GameObject& stage, StoryController& c, const StorySceneSpec&
   }
 }
 
-void BuildEffects(GameObject& stage, StoryController& c, const StorySceneSpec& spec, SoundsController& sounds) {
+void BuildEffects(GameObject& stage, StoryController& c, const StorySceneLayout& layout, SoundsController& sounds) {
   GameObject& controller = c.gameObject();
-  for (size_t i = 0; i < spec.illustrations.size() && i < 3; ++i) {
-    GameObject& illur = AddImage(stage, "GO_Illur" + std::to_string(i + 1), std::string(spec.illustrations[i]), {},
+  for (size_t i = 0; i < layout.illustrations.size() && i < 3; ++i) {
+    GameObject& illur = AddImage(stage, "GO_Illur" + std::to_string(i + 1), std::string(layout.illustrations[i]), {},
                                  kCanvas);
     illur.SetActive(false);
     GameObject** fields[3] = {&c.GO_Illur1, &c.GO_Illur2, &c.GO_Illur3};
     *fields[i] = &illur;
   }
-  if (spec.smoke) {
+  if (layout.smoke) {
     c.GO_Smoke = &AddImage(stage, "GO_Smoke", kArt.smoke, {}, kCanvas);
     c.GO_Smoke->SetActive(false);
   }
   Resources& resources = stage.engine().resources();
-  if (spec.knifeEvade) {
+  if (layout.knifeEvade) {
     // The knife flies past, the princess dodges: the dodge sounds half-way and the
     // knife is gone once it has passed; the effect clears itself at the end. (The
     // moments stay off the 60 Hz frame grid: an event exactly on a frame's time
@@ -181,7 +181,7 @@ void BuildEffects(GameObject& stage, StoryController& c, const StorySceneSpec& s
     effect.SetActive(false);
     c.GO_KnifeEvade = &effect;
   }
-  if (spec.shuriken) {
+  if (layout.shuriken) {
     // The star spins in and strikes; when it has struck it reports to CallbackEnd
     // (the story holds its cursor until then).
     GameObject& effect = AddImage(stage, "GO_Shuriken", "", {120, 180, 0}, {200, 200});
@@ -197,7 +197,7 @@ void BuildEffects(GameObject& stage, StoryController& c, const StorySceneSpec& s
     effect.SetActive(false);
     c.GO_Shuriken = &effect;
   }
-  if (spec.rain) {
+  if (layout.rain) {
     GameObject& rain = stage.CreateChild("PS_Rain");
     rain.position = {0, 700, 0};
     auto& particles = rain.AddComponent<ParticleSystem>();
@@ -347,18 +347,18 @@ GameObject& BeginStoryScene(GameObject& root) {
   return root.CreateChild("StoryController");
 }
 
-void BuildStoryScene(GameObject& root, StoryController& c, const StorySceneSpec& spec) {
+void BuildStoryScene(GameObject& root, StoryController& c, const StorySceneLayout& layout) {
   SoundsController& sounds = AddSoundBank(root);
   c.SC_Sounds = &sounds;
 
   // The stage: backgrounds, portraits, pictures and effects, and the black cover.
   // Cues bring objects to the front among these only, never over the text box.
   GameObject& stage = root.CreateChild("GO_Stage");
-  c.GO_Background1 = &AddImage(stage, "GO_Background1", std::string(spec.background1), {}, kCanvas);
-  c.GO_Background2 = &AddImage(stage, "GO_Background2", std::string(spec.background2), {}, kCanvas);
+  c.GO_Background1 = &AddImage(stage, "GO_Background1", std::string(layout.background1), {}, kCanvas);
+  c.GO_Background2 = &AddImage(stage, "GO_Background2", std::string(layout.background2), {}, kCanvas);
   c.GO_Background2->SetActive(false);
-  BuildPortraits(stage, c, spec);
-  BuildEffects(stage, c, spec, sounds);
+  BuildPortraits(stage, c, layout);
+  BuildEffects(stage, c, layout, sounds);
   // The black cover waits transparent: its fade starts from the alpha it has.
   c.GO_BlackBackground = &AddPanel(stage, "GO_BlackBackground", kCanvas, {0, 0, 0, 0});
   c.GO_BlackBackground->GetComponent<Image>()->raycastTarget = false;
@@ -368,14 +368,14 @@ void BuildStoryScene(GameObject& root, StoryController& c, const StorySceneSpec&
   AddButton(root, "GO_Screen", "", {}, kCanvas, c.gameObject(), "OnClickScreen");
   BuildTextBox(root, c);
   BuildBacklog(root, c);
-  BuildCover(root, c, spec.book.part);
+  BuildCover(root, c, layout.book.part);
   BuildButtons(root, c);
   BuildLoading(root, c);
 
   GameObject& setting = AddSettingPopup(root, false);
   c.GO_Setting = &setting;
   c.SC_Setting = setting.GetComponent<SettingController>();
-  if (spec.review) c.GO_Review = &AddReviewPopup(root);
+  if (layout.review) c.GO_Review = &AddReviewPopup(root);
 }
 
 }  // namespace game::layout

@@ -1,15 +1,15 @@
 #pragma once
-// The builder every story scene shares. A chapter scene is a spec: its pictures,
+// The builder every story scene shares. A chapter scene is a layout: its pictures,
 // which effects it has, its portraits and their places; the builder makes the
 // objects, wires them into the story controller and configures the tweens and
 // animations that call the controller back.
 //
 //   void BuildCh1(engine::GameObject& root) {
-//     const StorySceneSpec spec{
+//     const StorySceneLayout layout{
 //         .book = story::Part1Book(),
 //         .background1 = "Img_Background/ch01_a", .background2 = "Img_Background/ch01_b",
 //         .knifeEvade = true, .shuriken = true};
-//     BuildStoryScene<story::Story1Controller>(root, spec);
+//     BuildStoryScene<story::Story1Controller>(root, layout);
 //   }
 //
 // Objects, back to front: the stage (GO_Background1, GO_Background2, the portraits
@@ -39,7 +39,7 @@ struct PortraitPlacement {
   bool facingLeft = false;     // drawn mirrored (x scale -1)
 };
 
-struct StorySceneSpec {
+struct StorySceneLayout {
   const story::StoryBook& book;
   std::string_view background1;
   std::string_view background2;
@@ -72,13 +72,13 @@ engine::GameObject& BeginStoryScene(engine::GameObject& root);
 // BeginStoryScene made): the sound bank, the stage, the text box, the backlog, the
 // title card, the buttons, the loading screen and the settings popup, and wires
 // every field.
-void BuildStoryScene(engine::GameObject& root, story::StoryController& controller, const StorySceneSpec& spec);
+void BuildStoryScene(engine::GameObject& root, story::StoryController& controller, const StorySceneLayout& layout);
 
 // Both steps with the Part's controller class.
 template <class Controller>
-Controller& BuildStoryScene(engine::GameObject& root, const StorySceneSpec& spec) {
+Controller& BuildStoryScene(engine::GameObject& root, const StorySceneLayout& layout) {
   auto& controller = BeginStoryScene(root).AddComponent<Controller>();
-  BuildStoryScene(root, controller, spec);
+  BuildStoryScene(root, controller, layout);
   return controller;
 }
 

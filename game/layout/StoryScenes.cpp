@@ -65,7 +65,7 @@ void RegisterStoryScenes(engine::SceneManager& scenes) {
     scenes.Register(chapter.scene, [&chapter](engine::GameObject& root) {
       std::vector<PortraitPlacement> placements;
       for (std::string_view name : chapter.facingLeft) placements.push_back({.name = name, .facingLeft = true});
-      const StorySceneSpec spec{.book = story::Part1Book(),
+      const StorySceneLayout layout{.book = story::Part1Book(),
                                 .background1 = chapter.background1,
                                 .background2 = chapter.background2,
                                 .illustrations = chapter.illustrations,
@@ -73,7 +73,7 @@ void RegisterStoryScenes(engine::SceneManager& scenes) {
                                 .knifeEvade = chapter.knifeEvade,
                                 .shuriken = chapter.shuriken,
                                 .placements = placements};
-      BuildStoryScene<story::Story1Controller>(root, spec);
+      BuildStoryScene<story::Story1Controller>(root, layout);
     });
   }
 }

@@ -86,7 +86,7 @@ const std::vector<Chapter>& Chapters() {
 }
 
 void Build(engine::GameObject& root, const Chapter& chapter) {
-  const StorySceneSpec spec{.book = chapter.part == 2 ? story::Story2Book() : story::Story3Book(),
+  const StorySceneLayout layout{.book = chapter.part == 2 ? story::Story2Book() : story::Story3Book(),
                             .background1 = chapter.background1,
                             .background2 = chapter.background2,
                             .illustrations = chapter.illustrations,
@@ -97,9 +97,9 @@ void Build(engine::GameObject& root, const Chapter& chapter) {
                             .review = chapter.review,
                             .placements = chapter.placements};
   if (chapter.part == 2)
-    BuildStoryScene<story::Story2Controller>(root, spec);
+    BuildStoryScene<story::Story2Controller>(root, layout);
   else
-    BuildStoryScene<story::Story3Controller>(root, spec);
+    BuildStoryScene<story::Story3Controller>(root, layout);
 }
 
 }  // namespace

@@ -172,10 +172,10 @@ TEST(StageDirection, EveryReportingAnimationRunsTheEndAndTheMoveOnce) {
   FixtureAssets assets(Segment("prologue", 0, 10), "");
   StoryRun run(WithAssets(assets.dir()));
   run.engine().scenes().Register("T.DoubleEnd", [](engine::GameObject& root) {
-    const game::layout::StorySceneSpec spec{.book = DoubleEndBook(), .background1 = "", .background2 = "",
+    const game::layout::StorySceneLayout layout{.book = DoubleEndBook(), .background1 = "", .background2 = "",
                                             .illustrations = {"Img_Illust/test"}};
     auto& c = game::layout::BeginStoryScene(root).AddComponent<story::StoryController>(DoubleEndBook());
-    game::layout::BuildStoryScene(root, c, spec);
+    game::layout::BuildStoryScene(root, c, layout);
   });
   run.Enter(0, "T.DoubleEnd");
   run.PassTitleCard();

@@ -87,11 +87,16 @@ void Driver::Run(const std::vector<Command>& script) {
 void Driver::Setup(const Command& command) {
   if (run_) throw ScriptError(command.line, "'" + command.name + "' must come before the first frame");
   const auto& a = command.args;
-  if (command.name == "lang") options_.language = a[0];
-  else if (command.name == "screen") options_.screenWidth = Int(a[0]), options_.screenHeight = Int(a[1]);
-  else if (command.name == "seed") options_.seed = static_cast<uint64_t>(Int(a[0]));
-  else if (command.name == "prefs") options_.prefsDir = a[0];
-  else if (command.name == "pref") {
+  if (command.name == "lang") {
+    options_.language = a[0];
+  } else if (command.name == "screen") {
+    options_.screenWidth = Int(a[0]);
+    options_.screenHeight = Int(a[1]);
+  } else if (command.name == "seed") {
+    options_.seed = static_cast<uint64_t>(Int(a[0]));
+  } else if (command.name == "prefs") {
+    options_.prefsDir = a[0];
+  } else if (command.name == "pref") {
     if (!engine::Preferences::IsValidKey(a[0])) throw ScriptError(command.line, "bad preference key '" + a[0] + "'");
     prefs_.emplace_back(a[0], a[1]);
   }

@@ -15,12 +15,12 @@ namespace {
 constexpr std::string_view kIllustrations[] = {
     "Img_Illust/ch02_1",  // the princess's whistle calls her retainers
     "Img_Illust/ch02_2",  // the fight on the bridge
-    "Img_Illust/ch04_1",  // the Knights Beast in the forest
-    "Img_Illust/ch06_1",  // the knife in the inn
-    "Img_Illust/ch06_2",  // arrows over the harbour
-    "Img_Illust/ch07_1",  // Clam and Shrimp under the arrows
-    "Img_Illust/ch07_2",  // the fire fist
-    "Img_Illust/ch07_3",  // Sima struck
+    "Img_Illust/ch04_1",  // the torn warning poster of the five beasts
+    "Img_Illust/ch06_1",  // Pig on the beams, knives raining on the inn
+    "Img_Illust/ch06_2",  // archers on the roofs, the beasts around the inn
+    "Img_Illust/ch07_1",  // Eva holding the wounded Shrimp in the alley
+    "Img_Illust/ch07_2",  // the fire fist bends the cage, Olivia steps free
+    "Img_Illust/ch07_3",  // Eva running into the night with Sima
 };
 
 struct Chapter {

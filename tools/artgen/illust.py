@@ -4,8 +4,8 @@ scene. The moment sits in the upper 950 pixels: the text box covers the rest.
 
 Slots as the cue tables use them: ch02_1 and ch02_2 are Illur1 (the whistle) and
 Illur2 (the punches) of 02.Ch2; ch04_1 Illur1 of 04.Ch4; ch06_1 (knives) and ch06_2
-(arrows) of 06.Ch6; ch07_1 (Sima struck), ch07_2 (the fire fist) and ch07_3 (home
-at sunset) of 07.Ch7; ch08_1 of 08.Ch8; ch10_1 and ch10_2 of 10.Ch10; ch13_1 of
+(arrows) of 06.Ch6; ch07_1 (Shrimp wounded), ch07_2 (the cage bars) and ch07_3
+(Sima carried into the night) of 07.Ch7; ch08_1 of 08.Ch8; ch10_1 and ch10_2 of 10.Ch10; ch13_1 of
 13.Ch13; ch16_1 (the wave) and ch16_2 (the rainbow) of 16.Ch16; epilogue_1 of
 19.Epilogue.
 """
@@ -210,88 +210,166 @@ def ch02_2():
 
 
 def ch04_1():
-    """Rabbit cracks her whip in the forest."""
+    """A warning poster torn from a tree in the deep forest: the five Knights Beast under their long-eared leader."""
     d = Doc(W, H)
-    L = place(d, "forest_clearing", "golden", 41)
-    veil(d, "#3a1a3a", 0.1, 0.5)
-    d.add(shadow(470, 1000, 240))
-    d.add(figure(470, 1000, 640, "rabbit", "whip", -1, light=L.c))
-    d.add(path("M520,490 C640,380 700,240 560,170 C430,110 250,230 150,160 C90,120 80,80 60,60",
-               stroke="#5a3a2a", stroke_width=9, stroke_linecap="round"))
-    d.add(path("M520,490 C640,380 700,240 560,170", stroke="#8a5a3c", stroke_width=4, stroke_linecap="round"))
-    d.add(impact(60, 60, 90, "#fffbe0", "#ffd45e", 10, 4))
-    for k in range(5):
-        d.add(path(f"M{90 + k * 26},{130 + k * 18} l{40 + k * 6},{12 - k * 4}", stroke="#ffffff", stroke_width=5,
-                   stroke_linecap="round", opacity=0.8))
+    place(d, "forest_road", "golden", 41)
+    veil(d, "#2a1a10", 0.15, 0.5)
+    ink, paper = "#4a3020", "#efe0bc"
+    # the poster, torn off its nail: ragged lower corner, a hole at the top
+    px, py, pw, ph = 130, 110, 460, 640
+    edge = [(px, py), (px + pw, py + 10), (px + pw - 6, py + ph - 90), (px + pw - 40, py + ph - 60),
+            (px + pw - 70, py + ph - 10), (px + pw - 120, py + ph - 40), (px + pw - 170, py + ph)]
+    edge += [(px + pw - 230 - k * 40, py + ph - (12 if k % 2 else 0)) for k in range(6)] + [(px + 4, py + ph - 20)]
+    d.add(poly([(x + 14, y + 16) for x, y in edge], "#000000", opacity=0.3))
+    d.add(poly(edge, paper), poly(edge, "none", stroke=shade(paper, 0.25), stroke_width=4))
+    d.add(circle(px + pw / 2, py + 28, 9, shade(paper, 0.45)))
+    # the warning: a red band with a warning sign either side
+    d.add(rect(px + 30, py + 56, pw - 60, 86, "#c8414b", rx=8))
+    for x in (px + 84, px + pw - 84):
+        d.add(poly([(x, py + 66), (x + 36, py + 132), (x - 36, py + 132)], "#fff3c0"),
+              rect(x - 4, py + 86, 8, 28, "#c8414b"), circle(x, py + 122, 5, "#c8414b"))
+    for k, w in enumerate((170, 120)):
+        d.add(rect(px + pw / 2 - w / 2, py + 80 + k * 30, w, 12, "#fff3c0", rx=6))
+
+    def head(cx, cy, r, kind):
+        parts = []
+        if kind == "rabbit":
+            parts += [ellipse(cx - r * 0.4, cy - r * 1.5, r * 0.28, r * 0.9, paper, stroke=ink, stroke_width=5),
+                      ellipse(cx + r * 0.4, cy - r * 1.5, r * 0.28, r * 0.9, paper, stroke=ink, stroke_width=5)]
+        if kind == "deer":
+            parts += [path(f"M{cx - r * 0.5},{cy - r * 0.8} l{-r * 0.3},{-r * 0.7} m{r * 0.15},{r * 0.35} l{-r * 0.4},{-r * 0.1} "
+                           f"M{cx + r * 0.5},{cy - r * 0.8} l{r * 0.3},{-r * 0.7} m{-r * 0.15},{r * 0.35} l{r * 0.4},{-r * 0.1}",
+                           stroke=ink, stroke_width=5, stroke_linecap="round")]
+        if kind == "cow":
+            parts += [path(f"M{cx - r * 0.7},{cy - r * 0.6} q{-r * 0.5},{-r * 0.2} {-r * 0.4},{-r * 0.8} "
+                           f"M{cx + r * 0.7},{cy - r * 0.6} q{r * 0.5},{-r * 0.2} {r * 0.4},{-r * 0.8}",
+                           stroke=ink, stroke_width=6, stroke_linecap="round")]
+        if kind == "pig":
+            parts += [poly([(cx - r * 0.8, cy - r * 0.5), (cx - r * 0.6, cy - r * 1.2), (cx - r * 0.2, cy - r * 0.85)], paper,
+                           stroke=ink, stroke_width=5),
+                      poly([(cx + r * 0.8, cy - r * 0.5), (cx + r * 0.6, cy - r * 1.2), (cx + r * 0.2, cy - r * 0.85)], paper,
+                           stroke=ink, stroke_width=5)]
+        parts.append(circle(cx, cy, r, paper, stroke=ink, stroke_width=6))
+        parts += [circle(cx - r * 0.35, cy - r * 0.1, r * 0.1, ink), circle(cx + r * 0.35, cy - r * 0.1, r * 0.1, ink)]
+        if kind == "pig":
+            parts += [ellipse(cx, cy + r * 0.35, r * 0.34, r * 0.24, "none", stroke=ink, stroke_width=4),
+                      circle(cx - r * 0.1, cy + r * 0.35, r * 0.06, ink), circle(cx + r * 0.1, cy + r * 0.35, r * 0.06, ink)]
+        elif kind == "duck":
+            parts.append(ellipse(cx, cy + r * 0.38, r * 0.45, r * 0.18, "#f2c14e", stroke=ink, stroke_width=4))
+        elif kind == "cow":
+            parts += [ellipse(cx, cy + r * 0.45, r * 0.5, r * 0.28, "none", stroke=ink, stroke_width=4),
+                      circle(cx + r * 0.5, cy - r * 0.5, r * 0.22, ink)]
+        elif kind == "deer":
+            parts.append(circle(cx + r * 0.62, cy - r * 0.72, r * 0.16, "#ff8fa3"))
+        else:
+            parts.append(path(f"M{cx - r * 0.25},{cy + r * 0.4} q{r * 0.25},{r * 0.2} {r * 0.5},0", stroke=ink,
+                              stroke_width=4, stroke_linecap="round"))
+        return group(parts)
+
+    # the leader at the top, crowned; the four below her
+    d.add(head(px + pw / 2, py + 290, 64, "rabbit"))
+    d.add(poly([(px + pw / 2 - 30, py + 220), (px + pw / 2 - 20, py + 196), (px + pw / 2, py + 214),
+                (px + pw / 2 + 20, py + 196), (px + pw / 2 + 30, py + 220)], "#f2c14e", stroke=ink, stroke_width=3))
+    for k, kind in enumerate(("deer", "pig", "duck", "cow")):
+        d.add(head(px + 80 + k * 100, py + 480, 40, kind))
+    for k in range(3):
+        d.add(rect(px + 70, py + 560 + k * 22, pw - 140 - k * 60, 8, shade(paper, 0.3), rx=4))
     return d
 
 
 def ch06_1():
-    """Knives fly through Ethan's inn."""
+    """Pig laughs up on the ceiling beams of the Gull's Nest, and knives rain down at Eva."""
     d = Doc(W, H)
-    L = place(d, "inn", "dusk", 61)
-    veil(d, "#2a1020", 0.15, 0.5)
-    d.add(shadow(520, 1010, 220))
-    d.add(figure(520, 1010, 560, "eva", "guard", -1, light=L.c))
-    d.add(figure(150, 1040, 470, "ethan", "guard", 1, light=L.c, rotate=-8))
-    for x, y, a in ((420, 300, 160), (640, 220, 150), (330, 520, 170), (700, 430, 165)):
-        d.add(knife(x - 300, y, a - 180 + 360, 170))
-    for x, y, a in ((70, 260, 195), (40, 640, 185)):
-        d.add(knife(x, y, a - 180, 150, trail=False))
+    L = place(d, "inn", "dusk", 61, harbour=True)
+    veil(d, "#2a1020", 0.2, 0.5)
+    beam = L.c("wood2")
+    d.add(rect(-10, 300, W + 20, 46, beam), rect(-10, 336, W + 20, 10, shade(beam, 0.25)))
+    d.add(figure(560, 302, 250, "pig", "throw", -1, light=L.c))
+    d.add(shadow(330, 1010, 220))
+    d.add(figure(330, 1010, 560, "eva", "guard", 1, light=L.c))
+    d.add(figure(140, 1040, 470, "ethan", "reach", 1, light=L.c))
+    for x, y, a in ((250, 560, 118), (420, 470, 104), (150, 420, 125), (520, 690, 110), (330, 330, 112)):
+        d.add(knife(x, y, a, 150))
+    for x, y, a in ((620, 980, 95), (80, 900, 100)):
+        d.add(knife(x, y, a, 130, trail=False))
     return d
 
 
 def ch06_2():
-    """Arrows rain on the docks."""
+    """Black-hooded archers line the rooftops round the inn, the Knights Beast below, arrows pouring in."""
     d = Doc(W, H)
-    L = place(d, "docks", "dusk", 62)
-    veil(d, "#2a1020", 0.25, 0.55)
+    L = place(d, "alley", "night", 62)
+    veil(d, "#0b1024", 0.2, 0.5)
+    hood = "#10121e"
+    for x, y, f in ((70, 520, 1), (190, 440, 1), (560, 470, -1), (660, 560, -1), (300, 380, 1), (440, 380, -1)):
+        bow = path(f"M40,-150 Q90,-110 40,-60", stroke="#3a2a2a", stroke_width=5)
+        d.add(figure(x, y, 150, "vodi", "reach", f, silhouette=hood, props=[bow]))
     rng = random.Random(62)
-    for _ in range(26):
-        x, y = rng.uniform(80, 900), rng.uniform(-60, 760)
-        d.add(arrow(x, y, 62 + rng.uniform(-5, 5), rng.uniform(150, 240)))
-    d.add(shadow(360, 1020, 360))
-    d.add(figure(300, 1020, 520, "eva", "guard", 1, light=L.c))
-    d.add(figure(460, 1030, 420, "rachel", "guard", -1, light=L.c))
-    for x, y in ((140, 960), (610, 880), (250, 900)):
-        d.add(arrow(x, y, 70, 170))
+    for _ in range(22):
+        x, y = rng.uniform(200, 520), rng.uniform(380, 900)
+        a = 62 + rng.uniform(-8, 8) if x < 360 else 118 + rng.uniform(-8, 8)
+        d.add(arrow(x, y, a, rng.uniform(120, 190)))
+    beast = "#1c1a2a"
+    for who, x, f in (("rabbit", 110, 1), ("pig", 250, 1), ("rabbit", 470, -1), ("pig", 610, -1)):
+        d.add(figure(x, 1040, 330, who, "stand", f, silhouette=beast))
+    vignette(d, strength=0.5)
     return d
 
 
 def ch07_1():
-    """Sima falls, struck while shielding Eva."""
+    """In the dark alley Eva holds the wounded Shrimp tight, an arrow in his tail."""
     d = Doc(W, H)
-    L = place(d, "docks", "night", 71)
+    L = place(d, "alley", "night", 71)
     veil(d, "#0b1024", 0.35, 0.6)
-    rays = [poly([(360, -40), (360 + k * 120 - 60, 1100), (360 + k * 120 + 20, 1100)], "#cfe4ff", opacity=0.08)
-            for k in range(-3, 4)]
-    d.add(group(rays))
-    d.add(shadow(360, 1000, 420))
-    d.add(figure(470, 1000, 580, "eva", "carry", -1, light=lambda c: mix(c, "#6a7ab0", 0.3)))
-    d.add(figure(590, 640, 400, "sima", "stand", 1, rotate=-96, light=lambda c: mix(c, "#6a7ab0", 0.25)))
+    smoke = d.linear([(0, ("#8a90a8", 0.45)), (1, ("#8a90a8", 0))])
+    d.add(rect(0, 0, W, 420, smoke))
+    for x, y, a in ((150, 520, 20), (600, 610, 160), (560, 380, 170)):
+        d.add(group([arrow(x, y, a, 150)], opacity=0.9))
+    d.add(shadow(360, 1010, 360))
+    d.add(figure(360, 1010, 600, "eva", "carry", 1, light=lambda c: mix(c, "#6a7ab0", 0.3)))
+    # Shrimp curled in her arms
+    sx, sy = 440, 720
+    body = "#f28a5a"
+    for k in range(5):
+        d.add(ellipse(sx - 10 + k * 22, sy - abs(k - 2) * 8 - k * 4, 26 - k * 3, 20 - k * 2, shade(body, 0.06 * (k % 2))))
+    d.add(circle(sx - 22, sy - 4, 26, body), circle(sx - 32, sy - 12, 6, "#1a2340"),
+          path(f"M{sx - 40},{sy - 26} q-30,-40 -70,-44 M{sx - 34},{sy - 28} q-10,-50 -50,-70", stroke=body,
+               stroke_width=3, fill="none"),
+          poly([(sx + 92, sy - 30), (sx + 124, sy - 56), (sx + 120, sy - 14)], body))
+    d.add(group([arrow(sx + 116, sy - 34, 35, 110)]))
     rng = random.Random(7)
-    for _ in range(40):
+    for _ in range(30):
         x, y = rng.uniform(0, W), rng.uniform(0, 950)
-        d.add(ellipse(x, y, 3, 3, "#ffffff", opacity=round(rng.uniform(0.2, 0.7), 2)))
+        d.add(ellipse(x, y, 3, 3, "#ffffff", opacity=round(rng.uniform(0.15, 0.5), 2)))
     return d
 
 
 def ch07_2():
-    """Eva's fist bursts into flame."""
+    """In the warehouse Eva's blazing fist bends the iron bars of Olivia's cage."""
     d = Doc(W, H)
     speed_lines(d, 480, 470, "#5a0c14", "#ff7a2e", seed=72)
     d.add(flames(520, 470, 300, 72))
-    d.add(big_fist(500, 470, 1.6))
-    d.add(impact(650, 470, 90, "#fffbe0", "#ffd45e", 12, 9))
+    iron = "#3a3440"
+    for k, x in enumerate((380, 460, 560, 640)):
+        bend = (-70, -40, 40, 70)[k]
+        d.add(path(f"M{x},-20 L{x},330 Q{x + bend},470 {x},610 L{x},980", stroke=iron, stroke_width=18,
+                   stroke_linecap="round", fill="none"))
+    d.add(rect(340, 120, 340, 18, iron), rect(340, 820, 340, 18, iron))
+    d.add(big_fist(480, 470, 1.5))
+    d.add(impact(620, 470, 80, "#fffbe0", "#ffd45e", 12, 9))
+    d.add(figure(640, 960, 380, "olivia", "stand", -1, silhouette="#2a1018"))
     d.add(figure(130, 1030, 620, "eva", "punch", 1))
     return d
 
 
 def ch07_3():
-    """Eva carries Sima home along the coast road at sunset."""
+    """Eva carries the wounded Sima away from the inn on the hill, into the dark night mist."""
     d = Doc(W, H)
-    L = place(d, "seaside_road", "dusk", 73, castle=True)
-    veil(d, "#3a1a3a", 0.0, 0.35)
+    L = place(d, "seaside_road", "night", 73)
+    veil(d, "#0b1024", 0.1, 0.4)
+    for y, a in ((560, 0.45), (760, 0.35), (900, 0.5)):
+        band = d.linear([(0, ("#aeb8d8", 0)), (0.5, ("#aeb8d8", a)), (1, ("#aeb8d8", 0))])
+        d.add(rect(0, y - 110, W, 220, band))
     d.add(ellipse(300, 1000, 260, 26, "#0b1024", opacity=0.3))
     d.add(figure(320, 1000, 560, "eva", "carry", 1, light=L.c))
     d.add(figure(210, 630, 400, "sima", "stand", 1, rotate=96, light=L.c))
@@ -299,9 +377,9 @@ def ch07_3():
 
 
 def ch08_1():
-    """Pig's fan of knives flies straight at Eva."""
+    """On the misty forest road Pig's fan of knives flies straight at Eva."""
     d = Doc(W, H)
-    L = place(d, "canyon_road", "day", 81)
+    L = place(d, "forest_road", "morning", 81, mist=True)
     veil(d, "#3a1020", 0.05, 0.4)
     d.add(figure(560, 640, 300, "pig", "throw", -1, light=L.c))
     for k in range(7):
@@ -331,7 +409,7 @@ def ch10_1():
 def ch10_2():
     """The Star Tower sinks into darkness; the sea rises and roars."""
     d = Doc(W, H)
-    L = place(d, "tower_cliff", "storm", 103, star="none")
+    L = place(d, "tower_cliff", "night", 103, star="none")
     veil(d, "#0b1024", 0.35, 0.3)
     wave_wall(d, -20, 740, H, 760, shade("#2d5a7a", 0.1), seed=4)
     wave_wall(d, -40, 760, H, 900, "#2d6a8a", seed=6)
@@ -349,14 +427,19 @@ def ch13_1():
     inner = Doc(W, H)
     sky(inner, L, 760, random.Random(131), sun=None, clouds=2, stars=80)
     sea(inner, L, 760, H, random.Random(132))
-    inner.add(castle(420, 780, 0.9, L, lit=False))
+    tx, base = 500, 780
+    st = L.c("stone")
+    inner.add(path(f"M{tx - 110},{base + 20} Q{tx},{base - 50} {tx + 120},{base + 20}Z", L.c("rock2")),
+              poly([(tx - 40, base), (tx - 28, base - 360), (tx + 28, base - 360), (tx + 40, base)], st),
+              poly([(tx + 4, base - 360), (tx + 28, base - 360), (tx + 40, base), (tx + 6, base)], shade(st, 0.15)),
+              poly([(tx - 44, base - 360), (tx, base - 450), (tx + 44, base - 360)], L.c("roof2")),
+              circle(tx, base - 390, 14, shade(st, 0.45)))
     d.defs += inner.defs
     d.add(group(inner.body, clip=clip))
     d.add(path("M120,980 L120,300 A240,240 0 0 1 600,300 L600,980", stroke="#6a5a4a", stroke_width=28))
     d.add(path("M360,62 L360,980 M120,520 L600,520", stroke="#6a5a4a", stroke_width=14))
     d.add(rect(80, 970, 560, 50, "#5a4a3a"))
     d.add(figure(330, 1220, 820, "eva", "stand", 1, silhouette="#1a1626"))
-    d.add(ellipse(600, 860, 10, 5, "#c0c8d8"), circle(606, 858, 5, "none", stroke="#e8ecf4", stroke_width=2))
     vignette(d, strength=0.6)
     return d
 

@@ -5,11 +5,13 @@ Options (from assets/art/world/backgrounds.json) tune a painter: "horizon",
 in the upper half and at the sides: portraits stand in the middle and the text box
 covers the bottom 330 pixels.
 """
+import math
+
 from scenery import (H, W, banner, candle, carpet, castle, door, flowers, floor, ground, hills,
                      house, lantern, mountains, pillar, pine, reed, road, rock, round_tree, sea,
                      shooting_star, sky, sparkle_path, star_emblem, throne, trunk_column, tufts, wall,
                      window)
-from svg import circle, ellipse, group, mix, path, poly, rect, shade, star_points, tint
+from svg import arch_path, circle, ellipse, group, mix, path, poly, rect, shade, star_points, tint
 
 
 def _sun(L, o, x=520, y=260, r=56):
@@ -26,6 +28,21 @@ def _sky(doc, L, rng, o, horizon):
     stars = 140 if L.time == "night" else (30 if L.time == "dusk" else 0)
     sky(doc, L, horizon, rng, sun=_sun(L, o), clouds=o.get("clouds", 3 if not L.dark else 2),
         stars=stars, moon=L.time == "night")
+
+
+def _far_tower(doc, L, tx, base, s=1.0, light="lit"):
+    """The Star Tower far out at sea on its rock: light "lit" (the Sea Star home) or "dark"."""
+    doc.add(path(f"M{tx - 70 * s},{base + 20 * s} Q{tx},{base - 40 * s} {tx + 80 * s},{base + 20 * s}Z", L.c("rock2")))
+    st = L.c("stone")
+    doc.add(poly([(tx - 26 * s, base), (tx - 18 * s, base - 230 * s), (tx + 18 * s, base - 230 * s), (tx + 26 * s, base)], st))
+    doc.add(poly([(tx + 2 * s, base - 230 * s), (tx + 18 * s, base - 230 * s), (tx + 26 * s, base), (tx + 4 * s, base)],
+                 shade(st, 0.15)))
+    doc.add(poly([(tx - 28 * s, base - 230 * s), (tx, base - 290 * s), (tx + 28 * s, base - 230 * s)], L.c("roof2")))
+    if light == "lit":
+        halo = doc.radial([(0, ("#fff3b0", 0.8)), (1, ("#fff3b0", 0))])
+        doc.add(circle(tx, base - 250 * s, 50 * s, halo), poly(star_points(tx, base - 252 * s, 12 * s, 5 * s), "#fffbe0"))
+    else:
+        doc.add(circle(tx, base - 250 * s, 9 * s, shade(st, 0.45)))
 
 
 # ================================================================ outdoors
@@ -48,6 +65,22 @@ def seaside_road(doc, L, rng, o):
     doc.add(round_tree(80, hz + 330, 1.5, L), round_tree(660, hz + 250, 1.1, L, "leaf2"))
     if o.get("castle"):
         doc.add(castle(610, hz + 10, 0.35, L, lit=L.dark))
+    if o.get("tower"):
+        _far_tower(doc, L, o.get("tower_x", 420), hz + 4, o.get("tower_scale", 0.55), o["tower"])
+    if o.get("balcony"):
+        # seen from a castle balcony: a stone balustrade across the foreground
+        st = L.c("stone")
+        top = o.get("balcony_y", H - 420)
+        doc.add(rect(0, top, W, 26, tint(st, 0.06)), rect(0, top + 22, W, 6, shade(st, 0.2)))
+        for x in range(10, W, 58):
+            doc.add(path(f"M{x + 8},{top + 28} Q{x - 4},{top + 80} {x + 10},{top + 130} L{x + 30},{top + 130} "
+                         f"Q{x + 44},{top + 80} {x + 32},{top + 28}Z", st),
+                    rect(x + 22, top + 28, 10, 102, shade(st, 0.12)))
+        doc.add(rect(0, top + 130, W, 24, st), rect(0, top + 154, W, H - top - 154, L.c("stone2")),
+                rect(0, top + 154, W, 8, L.sh("stone2", 0.2)))
+        for x in (0, W - 70):
+            doc.add(rect(x, top - 40, 70, H - top + 40, st), rect(x + 44, top - 40, 26, H - top + 40, shade(st, 0.14)),
+                    rect(x - 8, top - 56, 86, 20, tint(st, 0.08), rx=4))
 
 
 def forest_road(doc, L, rng, o):
@@ -69,6 +102,11 @@ def forest_road(doc, L, rng, o):
             doc.add(poly([(x, 0), (x + 70, 0), (x + 170, hz + 100), (x + 60, hz + 100)], "#fff8d8", opacity=0.14))
     tufts(doc, L, rng, hz + 60, H, 50, "leaf2")
     flowers(doc, L, rng, hz + 120, H - 60, 16, ("#ffffff", "#ffd45e"))
+    if o.get("mist"):
+        # low morning mist along the road
+        for y, a in ((hz - 60, 0.5), (hz + 90, 0.6), (hz + 260, 0.35)):
+            band = doc.linear([(0, ("#f4f6f8", 0)), (0.5, ("#f4f6f8", a)), (1, ("#f4f6f8", 0))])
+            doc.add(rect(0, y - 90, W, 180, band))
 
 
 def forest_clearing(doc, L, rng, o):
@@ -202,6 +240,20 @@ def village(doc, L, rng, o):
     doc.add(poly([(ox + 4, oy - 170), (ox + 90, oy - 230), (ox + 96, oy - 218), (ox + 10, oy - 158)], L.c("#c9b27a")))
     win = L.glow("#ffd98a") if L.dark or L.time == "dusk" else shade(st, 0.3)
     doc.add(rect(ox - 12, oy - 70, 24, 30, win, rx=12))
+    if o.get("meadow"):
+        # the meadow beyond the hill: open grass, the fallen star glowing blue in it
+        ground(doc, L, hz + 20, "grass2")
+        doc.add(path(f"M-10,{hz + 60} Q360,{hz + 10} 730,{hz + 70} L730,{H} L-10,{H}Z", L.c("grass")))
+        gx, gy = o.get("glow_x", 360), o.get("glow_y", hz + 250)
+        glow = doc.radial([(0, ("#bfe8ff", 0.95)), (0.35, ("#6ad8ff", 0.55)), (1, ("#6ad8ff", 0))])
+        doc.add(ellipse(gx, gy, 330, 190, glow))
+        for k in range(26):
+            a = k * 2.4
+            r = 40 + (k * 37) % 230
+            doc.add(circle(gx + r * 1.4 * math.cos(a), gy - 20 + r * 0.5 * math.sin(a),
+                           2 + k % 3, "#dff6ff", opacity=0.7))
+        tufts(doc, L, rng, hz + 60, H, 46)
+        return
     hills(doc, L, rng, hz + 40, 40, "grass", 5)
     for i, (x, w, h, roof) in enumerate(((40, 110, 90, "roof"), (170, 90, 80, "roof2"), (300, 120, 100, "roof"),
                                          (560, 100, 80, "roof2"))):
@@ -390,6 +442,7 @@ def tower_cliff(doc, L, rng, o):
     hz = o.get("horizon", 760)
     _sky(doc, L, rng, o, hz)
     sea(doc, L, hz, H, rng, waves=18)
+    first = len(doc.body)
     rk = L.c("rock2")
     doc.add(path(f"M180,{H} L230,{hz - 60} L300,{hz - 140} L460,{hz - 150} L520,{hz - 40} L560,{H}Z", rk))
     doc.add(path(f"M460,{hz - 150} L520,{hz - 40} L560,{H} L440,{H} L470,{hz - 40}Z", shade(rk, 0.16)))
@@ -409,6 +462,13 @@ def tower_cliff(doc, L, rng, o):
     elif star == "red":
         halo = doc.radial([(0, ("#ff6a5a", 0.8)), (1, ("#ff6a5a", 0))])
         doc.add(circle(tx, ty - 640, 110, halo), poly(star_points(tx, ty - 640, 24, 9), "#ffd0c0"))
+    elif star == "lamp":
+        # no star, only a lamp burning in the room under the roof
+        halo = doc.radial([(0, ("#ffd98a", 0.9)), (1, ("#ffd98a", 0))])
+        doc.add(circle(tx, ty - 470, 70, halo), rect(tx - 12, ty - 496, 24, 30, "#fff0c0", rx=10))
+    if o.get("tower_x"):
+        # the rock and its tower moved sideways, out from behind the portraits
+        doc.body[first:] = [group(doc.body[first:], transform=f"translate({o['tower_x'] - tx},0)")]
     doc.add(path(f"M-10,{H - 260} Q200,{H - 330} 420,{H - 250} L420,{H} L-10,{H}Z", L.c("grass")),
             path(f"M-10,{H - 200} Q200,{H - 250} 400,{H - 190} L400,{H} L-10,{H}Z", L.sh("grass", 0.08)))
     tufts(doc, L, rng, H - 250, H, 14)
@@ -508,6 +568,18 @@ def bedroom(doc, L, rng, o):
     wall(doc, L, "plaster", fy, blocks=False)
     doc.add(rect(0, fy - 200, W, 200, L.c("#c9b8d8")), rect(0, fy - 206, W, 10, L.c("wood")))
     window(doc, L, 430, 170, 200, 360, view="sea", rng=rng, frame="wood")
+    if o.get("tower"):
+        # the Star Tower out across the water, seen through the window
+        clip = doc.clip(path(arch_path(430, 170, 200, 360), "#000"))
+        sub = []
+        tx, base = 575, 170 + 360 * 0.68 + 6
+        st = L.c("stone")
+        sub.append(poly([(tx - 12, base), (tx - 8, base - 110), (tx + 8, base - 110), (tx + 12, base)], shade(st, 0.25)))
+        sub.append(poly([(tx - 13, base - 110), (tx, base - 138), (tx + 13, base - 110)], L.sh("roof2", 0.2)))
+        if o["tower"] == "lit":
+            sub.append(circle(tx, base - 120, 22, "#fff3b0", opacity=0.6))
+        doc.add(group(sub, clip=clip))
+        doc.add(rect(430 + 97, 170, 6, 360, L.c("wood")), rect(430, 170 + 360 * 0.55, 200, 6, L.c("wood")))
     cur = L.c("#e07a8a")
     doc.add(path("M400,150 Q440,360 420,560 L380,560 L380,150Z", cur), path("M660,150 Q620,360 640,560 L680,560 L680,150Z", cur))
     if o.get("broken"):
@@ -629,6 +701,20 @@ def inn(doc, L, rng, o):
             ellipse(200, fy + 190, 180, 44, L.hi("wood", 0.1)), rect(150, fy + 150, 30, 40, L.c("#e8e0d0"), rx=6),
             rect(230, fy + 160, 26, 34, L.c("#e8e0d0"), rx=6))
     doc.add(lantern(330, 200, L, 1.3))
+    if o.get("harbour"):
+        # a harbour inn: a ship's wheel over the fireplace, a fishing net under the beam
+        wc = L.c("wood2")
+        for k in range(8):
+            ang = k * math.pi / 4
+            doc.add(path(f"M550,270 l{62 * math.cos(ang):.1f},{62 * math.sin(ang):.1f}", stroke=wc, stroke_width=9,
+                         stroke_linecap="round"))
+        doc.add(circle(550, 270, 44, "none", stroke=wc, stroke_width=10), circle(550, 270, 12, wc))
+        nc = L.c("#d8c8a0")
+        for k in range(7):
+            doc.add(path(f"M{20 + k * 40},154 Q{40 + k * 40},{200 + (k % 3) * 10} {60 + k * 40},154", stroke=nc,
+                         stroke_width=2), path(f"M{20 + k * 40},154 L{36 + k * 36},{230 - abs(k - 3) * 12}", stroke=nc,
+                                               stroke_width=2))
+        doc.add(path("M20,190 Q150,240 300,190", stroke=nc, stroke_width=2), circle(150, 236, 12, L.c("#6fb0a0")))
     doc.add(rect(0, 0, W, H, "#200c04", opacity=0.12 if L.dark else 0.0))
 
 

@@ -89,14 +89,18 @@ constexpr Vec3 kEnemyGaugeAt{0, 558, 0};
 constexpr Vec3 kEnemyGroggySignAt{0, 505, 0};
 constexpr Vec3 kSettingsAt{-312, 505, 0};
 constexpr Vec3 kTutorialAt{312, 505, 0};
-constexpr Vec3 kSkipAt{0, 430, 0};
+// The skip button sits under the settings button, beside the enemy's head rather
+// than on it (every enemy's head reaches this height).
+constexpr Vec3 kSkipAt{-270, 420, 0};
 constexpr Vec3 kAttackComboAt{250, 330, 0};
 constexpr Vec3 kCounterComboAt{-250, 330, 0};
 constexpr Vec3 kUppercutEffectAt{0, 120, 0};
 constexpr Vec3 kUppercutBurstAt{0, 60, 0};
 constexpr Vec3 kSkillEffectAt{0, 160, 0};
 constexpr Vec3 kFinishSignAt{0, 330, 0};
-constexpr Vec3 kMissAt{0, -120, 0};
+// The miss sign goes above the counter prompt: a too early Up press and the window
+// that opens just after would otherwise cover each other.
+constexpr Vec3 kMissAt{0, -10, 0};
 constexpr Vec3 kCounterPromptAt{0, -170, 0};
 constexpr Vec3 kHPBarAt{0, -300, 0};
 constexpr Vec3 kGroggyGaugeAt{0, -342, 0};
@@ -108,15 +112,27 @@ constexpr Vec3 kLeftButtonAt{-240, -560, 0};
 constexpr Vec3 kUpButtonAt{0, -560, 0};
 constexpr Vec3 kRightButtonAt{240, -560, 0};
 constexpr Vec3 kBandAt{0, 160, 0};
+// A portrait is 800 high and the band's opaque part about 410: at half size a face
+// stays inside the band instead of poking out over its wavy edges.
+constexpr Vec3 kCutInFaceScale{0.5f, 0.5f, 1};
+constexpr Vec3 kLightScale{1, 0.9f, 1};
 constexpr Vec3 kBannerAt{0, 150, 0};
-constexpr Vec3 kResultFirstButtonAt{0, -150, 0};
-constexpr Vec3 kResultMainButtonAt{0, -280, 0};
+// The result buttons stand between the banner and the princess's HP bar, clear of
+// both (lower down, the Main button would sit on the dimmed bar).
+constexpr Vec3 kResultFirstButtonAt{0, -60, 0};
+constexpr Vec3 kResultMainButtonAt{0, -190, 0};
+constexpr Color kNextOutline{0.45f, 0.27f, 0.02f, 1};
+constexpr Color kRetryOutline{0.52f, 0.14f, 0.1f, 1};
+constexpr Color kMainOutline{0.08f, 0.2f, 0.4f, 1};
 
 // The hit effects play six frames over the first 0.36 s of a 0.6 s state: the
 // punch waits while the normalised time is below the length in seconds.
 constexpr float kHitLength = 0.6f;
 constexpr float kHitFrameStep = 0.06f;
 constexpr float kFinishLength = 0.8f;
+// The start sign holds opaque, then fades out over the rest of its time.
+constexpr float kStartLength = 0.8f;
+constexpr float kStartHold = 0.6f;
 constexpr float kCutInLength = 1.4f;
 // Event moments sit off the 1/60 s frame grid: an event whose moment a step reaches
 // exactly is not fired by the animator, and a lost end event would stall the skill.
@@ -195,8 +211,13 @@ GameObject& Hidden(GameObject& object) {
   return object;
 }
 
-Text* AddCaption(GameObject& button, const std::string& name, Vec2 size) {
-  return AddLabel(button, name, "", 34, {30, 2, 0}, size).GetComponent<Text>();
+// A result button's caption: bold white, outlined in a dark shade of its face, as
+// plain white on the gold and coral faces hardly reads.
+Text* AddCaption(GameObject& button, const std::string& name, Vec2 size, Color outline) {
+  Text* caption = AddLabel(button, name, "", 34, {30, 2, 0}, size).GetComponent<Text>();
+  caption->bold = true;
+  caption->outline = outline;
+  return caption;
 }
 
 void PointAtThisBattle(GameObject& root, const BattleInfo& battle) {
@@ -239,12 +260,30 @@ void BuildBattleScene(GameObject& root, const BattleInfo& battle) {
   gc.E_Enemy = &enemyPoses;
   gc.Img_Enemy = enemy.GetComponent<Image>();
 
-  // The princess's fists and guards, and what flies when blows meet.
+  // The princess's fists and guards, and over them what flies when blows meet: a
+  // burst or a spark drawn under the fist would hide behind the knuckles.
   GameObject& hands = root.CreateChild("GO_Hands");
+  gc.GO_PunchR = &Hidden(AddImage(hands, "GO_PunchR", battle::kRightFist[0]));
+  gc.GO_PunchL = &Hidden(AddImage(hands, "GO_PunchL", battle::kLeftFist[0]));
+  gc.GO_PunchU = &Hidden(AddImage(hands, "GO_PunchU", battle::kUpperFist[0]));
+  gc.GO_ShieldR = &Hidden(AddImage(hands, "GO_ShieldR", art::kShieldR));
+  gc.GO_ShieldL = &Hidden(AddImage(hands, "GO_ShieldL", art::kShieldL));
+  gc.A_PunchREffect = &AddEffect(hands, "GO_PunchREffect", art::kHitRight, {}, kHitLength, kHitFrameStep);
+  gc.A_PunchLEffect = &AddEffect(hands, "GO_PunchLEffect", art::kHitLeft, {}, kHitLength, kHitFrameStep);
+  gc.A_PunchUEffect = &AddEffect(hands, "GO_PunchUEffect", art::kHitUp, kUppercutEffectAt, kHitLength, kHitFrameStep);
+  gc.GO_PunchREffect = &gc.A_PunchREffect->gameObject();
+  gc.GO_PunchLEffect = &gc.A_PunchLEffect->gameObject();
+  gc.GO_PunchUEffect = &gc.A_PunchUEffect->gameObject();
+  // A blocked blow throws sparks big and fast enough to read against a fist or a
+  // guard; at their sprite's own size they vanish in the fist's outline.
   gc.PS_Shield = &AddParticles(hands, "PS_Shield", art::kSpark, {});
   gc.PS_Shield->burst = 18;
   gc.PS_Shield->lifeMin = 0.2f;
   gc.PS_Shield->lifeMax = 0.45f;
+  gc.PS_Shield->sizeMin = 1.0f;
+  gc.PS_Shield->sizeMax = 1.8f;
+  gc.PS_Shield->speedMin = 300;
+  gc.PS_Shield->speedMax = 750;
   gc.PS_Shield->duration = 0.1f;
   gc.PS_Uppercut = &AddParticles(hands, "PS_Uppercut", art::kStar, kUppercutBurstAt);
   gc.PS_Uppercut->burst = 24;
@@ -252,17 +291,6 @@ void BuildBattleScene(GameObject& root, const BattleInfo& battle) {
   gc.PS_Uppercut->spread = 70;
   gc.PS_Uppercut->gravity = 900;
   gc.PS_Uppercut->duration = 0.1f;
-  gc.A_PunchREffect = &AddEffect(hands, "GO_PunchREffect", art::kHitRight, {}, kHitLength, kHitFrameStep);
-  gc.A_PunchLEffect = &AddEffect(hands, "GO_PunchLEffect", art::kHitLeft, {}, kHitLength, kHitFrameStep);
-  gc.A_PunchUEffect = &AddEffect(hands, "GO_PunchUEffect", art::kHitUp, kUppercutEffectAt, kHitLength, kHitFrameStep);
-  gc.GO_PunchREffect = &gc.A_PunchREffect->gameObject();
-  gc.GO_PunchLEffect = &gc.A_PunchLEffect->gameObject();
-  gc.GO_PunchUEffect = &gc.A_PunchUEffect->gameObject();
-  gc.GO_PunchR = &Hidden(AddImage(hands, "GO_PunchR", battle::kRightFist[0]));
-  gc.GO_PunchL = &Hidden(AddImage(hands, "GO_PunchL", battle::kLeftFist[0]));
-  gc.GO_PunchU = &Hidden(AddImage(hands, "GO_PunchU", battle::kUpperFist[0]));
-  gc.GO_ShieldR = &Hidden(AddImage(hands, "GO_ShieldR", art::kShieldR));
-  gc.GO_ShieldL = &Hidden(AddImage(hands, "GO_ShieldL", art::kShieldL));
 
   // The finishing blow of the skill; its end lets the battle go on.
   Animator& finish = AddEffect(root, "GO_SkillEffect", art::kSkillFinish, kSkillEffectAt, kFinishLength, 0.1f);
@@ -288,9 +316,12 @@ void BuildBattleScene(GameObject& root, const BattleInfo& battle) {
   gc.GO_ComboC1 = &Hidden(AddSheetPicture(root, "GO_ComboC1", kDigitC0, kCounterComboAt + Vec3{35, 0, 0}));
   AddSheetPicture(*gc.GO_ComboC1, "Img_CounterLabel", kLabelCounter, {-35, -70, 0});
 
-  // The miss sign pops and fades; its end hides it.
+  // The miss sign pops and fades; its end hides it. A delayed fade leaves the alpha
+  // alone until it starts, so the pop holds it opaque: shown again, the sign would
+  // otherwise keep the last miss's faded-out alpha through its pop.
   gc.GO_Miss = &Hidden(AddSheetPicture(root, "GO_Miss", kSignMiss, kMissAt));
   AddTween(*gc.GO_Miss, {{TweenKind::Scale, {1.6f, 1.6f, 1}, {1, 1, 1}, 0.2f, 0, Ease::OutBack},
+                         {TweenKind::Fade, {1, 0, 0}, {1, 0, 0}, 0.2f, 0, Ease::Linear},
                          {TweenKind::Fade, {1, 0, 0}, {0, 0, 0}, 0.4f, 0.2f, Ease::Linear}})
       .onComplete = Call(controllerObject, "CallbackMiss");
   gc.GO_CounterAttack = &Hidden(AddSheetPicture(root, "GO_CounterAttack", kCounterPrompt, kCounterPromptAt));
@@ -341,30 +372,37 @@ void BuildBattleScene(GameObject& root, const BattleInfo& battle) {
   gc.GO_AniFace = &Hidden(AddImage(root, "GO_AniFace", art::kEnemyBand, kBandAt));
   gc.GO_AniFaceLight1 = &AddImage(*gc.GO_AniFace, "GO_AniFaceLight1", art::kLight, {-800, 0, 0});
   gc.GO_AniFaceLight2 = &AddImage(*gc.GO_AniFace, "GO_AniFaceLight2", art::kLight, {-1600, 0, 0});
+  // The streaks fill their picture's whole height and the band's opaque part is a
+  // little shorter: squeezed, they stay inside its wavy edges.
+  for (GameObject* light : {gc.GO_AniFaceLight1, gc.GO_AniFaceLight2}) light->scale = kLightScale;
   gc.GO_FaceEnemy = &AddImage(*gc.GO_AniFace, "GO_FaceEnemy", look.face, {220, 0, 0});
-  gc.GO_FaceEnemy->scale = {0.55f, 0.55f, 1};
+  gc.GO_FaceEnemy->scale = kCutInFaceScale;
   // The princess's side of the cut-in carries its own band over the enemy's; its
   // animation plays the skill sound and, at its end, hands over to the finishing blow.
+  // The band only pops in scale: the enemy's band lies under it, and any see-through
+  // moment would tint the princess's teal and gold with the enemy's colours.
   gc.GO_FacePrincess = &AddImage(*gc.GO_AniFace, "GO_FacePrincess", art::kPrincessBand);
-  AddImage(*gc.GO_FacePrincess, "Img_Face", art::kPrincessFace, {-150, 0, 0}).scale = {0.55f, 0.55f, 1};
+  AddImage(*gc.GO_FacePrincess, "Img_Face", art::kPrincessFace, {-150, 0, 0}).scale = kCutInFaceScale;
   auto& skillEvents = gc.GO_FacePrincess->AddComponent<PrincessSkill>();
   skillEvents.GC_Controller = &gc;
   skillEvents.SC_Controller = &sounds;
   auto& cutIn = gc.GO_FacePrincess->AddComponent<Animator>();
   cutIn.states.push_back({"CutIn", kCutInLength, false,
-                          {{0, nullptr, {1.4f, 1.4f, 1}, 0},
-                           {0.06f, nullptr, {1.2f, 1.2f, 1}, 0.5f},
+                          {{0, nullptr, {1.4f, 1.4f, 1}, 1},
+                           {0.06f, nullptr, {1.2f, 1.2f, 1}, 1},
                            {0.12f, nullptr, {1, 1, 1}, 1},
-                           {1.25f, nullptr, {1.05f, 1.05f, 1}, 0.6f}},
+                           {1.25f, nullptr, {1.05f, 1.05f, 1}, 1}},
                           {{kCutInSoundAt, Call(*gc.GO_FacePrincess, "PlaySkillSound")},
                            {kCutInEndAt, Call(*gc.GO_FacePrincess, "EndSkillAnimation")}},
                           true});
   gc.GO_SkillFinish = &Hidden(AddSheetPicture(root, "GO_SkillFinish", kSignFinish, kFinishSignAt));
 
-  // The start sign drops in, holds, and its end begins the fight.
+  // The start sign drops in, holds, fades, and its end begins the fight.
   gc.GO_Action = &Hidden(AddSheetPicture(root, "GO_Action", kSignFight, {0, 100, 0}));
   AddTween(*gc.GO_Action, {{TweenKind::Scale, {2.2f, 2.2f, 1}, {1, 1, 1}, 0.45f, 0, Ease::OutBack},
-                           {TweenKind::Fade, {1, 0, 0}, {1, 0, 0}, 0.8f, 0, Ease::Linear}})
+                           {TweenKind::Fade, {1, 0, 0}, {1, 0, 0}, kStartHold, 0, Ease::Linear},
+                           {TweenKind::Fade, {1, 0, 0}, {0, 0, 0}, kStartLength - kStartHold, kStartHold,
+                            Ease::Linear}})
       .onComplete = Call(controllerObject, "CallbackAction");
 
   // The result: the overlay darkens everything but the settings and its buttons;
@@ -379,13 +417,13 @@ void BuildBattleScene(GameObject& root, const BattleInfo& battle) {
       Call(controllerObject, "CallbackShowStatusButton", 0);
   gc.GO_BtnNext = &Hidden(
       AddSheetButton(root, "GO_BtnNext", kBtnNext, kResultFirstButtonAt, {300, 104}, controllerObject, "OnClickNext"));
-  gc.Txt_Next = AddCaption(*gc.GO_BtnNext, "Txt_Next", {220, 80});
+  gc.Txt_Next = AddCaption(*gc.GO_BtnNext, "Txt_Next", {220, 80}, kNextOutline);
   gc.GO_BtnRetry = &Hidden(
       AddSheetButton(root, "GO_BtnRetry", kBtnRetry, kResultFirstButtonAt, {300, 104}, controllerObject, "OnClickRetry"));
-  gc.Txt_Retry = AddCaption(*gc.GO_BtnRetry, "Txt_Retry", {220, 80});
+  gc.Txt_Retry = AddCaption(*gc.GO_BtnRetry, "Txt_Retry", {220, 80}, kRetryOutline);
   gc.GO_BtnMainMenu = &Hidden(AddSheetButton(root, "GO_BtnMainMenu", kBtnMain, kResultMainButtonAt, {300, 104},
                                              controllerObject, "OnClickMainMenu"));
-  gc.Txt_MainMenu = AddCaption(*gc.GO_BtnMainMenu, "Txt_MainMenu", {220, 80});
+  gc.Txt_MainMenu = AddCaption(*gc.GO_BtnMainMenu, "Txt_MainMenu", {220, 80}, kMainOutline);
 
   AddSheetButton(root, "Btn_Settings", kBtnSettings, kSettingsAt, {96, 96}, controllerObject, "OnClickSettings");
   AddSheetButton(root, "Btn_Tutorial", kBtnTutorial, kTutorialAt, {96, 96}, controllerObject, "OnClickTutorial");

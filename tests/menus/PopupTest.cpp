@@ -177,4 +177,35 @@ TEST(Popups, TutorialPagesStopAtBothEndsAndThePageIsKept) {
   EXPECT_EQ(tutorial->iPage, 7);
 }
 
+TEST(Popups, EveryTutorialPageShowsExactlyItsBlocks) {
+  // Blocks 1, 2, 3 and the skill note, page by page, forwards and then back.
+  struct Page {
+    int page;
+    bool text1, text2, text3, skill;
+  } pages[] = {{1, true, true, true, false},   {2, true, true, false, false}, {3, false, false, true, false},
+               {4, true, true, false, false},  {5, false, false, true, false}, {6, true, true, true, false},
+               {7, false, false, true, false}, {8, true, true, true, true}};
+  FrozenSceneRun run;
+  run.engine().SetTimeScale(0);
+  run.state().SetShowTutorial(true);
+  run.Find("GO_Tutorial")->SetActive(true);
+  run.Frame();
+  auto expectPage = [&run](const Page& p) {
+    EXPECT_EQ(run.Shown("GO_Tutorial/GO_Text1"), p.text1) << "page " << p.page;
+    EXPECT_EQ(run.Shown("GO_Tutorial/GO_Text2"), p.text2) << "page " << p.page;
+    EXPECT_EQ(run.Shown("GO_Tutorial/GO_Text3"), p.text3) << "page " << p.page;
+    EXPECT_EQ(run.Shown("GO_Tutorial/GO_Skill"), p.skill) << "page " << p.page;
+  };
+  for (const Page& p : pages) {
+    expectPage(p);
+    if (p.page < 8) run.Tap("GO_Tutorial/OnClickNext");
+  }
+  // Back again every page looks as it did: the blocks a page leaves alone were
+  // set the same way by its neighbour on both paths.
+  for (int page = 7; page >= 1; --page) {
+    run.Tap("GO_Tutorial/OnClickPrev");
+    expectPage(pages[page - 1]);
+  }
+}
+
 }  // namespace

@@ -3,8 +3,10 @@
 #include "engine/TweenPlayer.h"
 #include "game/layout/Common.h"
 #include "game/layout/Paths.h"
+#include "game/layout/Titles.h"
 #include "game/scenes/EndController.h"
 #include "game/scenes/IntroController.h"
+#include "game/state/Singleton.h"
 
 namespace game::layout {
 
@@ -30,15 +32,18 @@ void BuildIntroScene(GameObject& root) {
 
   // The opening: the logo drops in and settles, the subtitle fades up, and after a
   // short hold the presentation hands over to the loading text.
+  const std::string language = root.engine().platform().Language();
   GameObject& logo = AddImage(root, "GO_Logo", paths::kLogo, {0, 180, 0});
-  AddLabel(logo, "Txt_Title", "Brawnelle", 96, {}, {680, 140}, kGold).GetComponent<Text>()->outline = {0.2f, 0.1f, 0.05f, 1};
+  AddLabel(logo, "Txt_Title", std::string(kTitle.For(language)), 96, {}, {680, 140}, kGold).GetComponent<Text>()->outline = {0.2f, 0.1f, 0.05f, 1};
   AddTween(logo, {
       {TweenKind::Scale, {0.2f, 0.2f, 1}, {1, 1, 1}, 0.8f, 0.2f, Ease::OutBack},
       {TweenKind::Move, {0, 420, 0}, {0, 180, 0}, 0.8f, 0.2f, Ease::OutQuad},
   });
 
-  GameObject& subtitle = AddLabel(root, "Txt_Subtitle", "A princess settles things with her fists", 30, {0, 40, 0},
-                                  {640, 60}, {0.9f, 0.93f, 1, 1});
+  // The subtitle stands under the emblem, outlined against the evening sea.
+  GameObject& subtitle = AddLabel(root, "Txt_Subtitle", std::string(kSubtitle.For(language)), 32, {0, -90, 0},
+                                  {660, 70}, {1, 0.97f, 0.88f, 1});
+  subtitle.GetComponent<Text>()->outline = {0.16f, 0.12f, 0.3f, 1};
   AddTween(subtitle, {{TweenKind::Fade, {0, 0, 0}, {1, 0, 0}, 0.8f, 1.2f, Ease::Linear}});
 
   // An invisible timer whose end is the end of the presentation.
@@ -59,11 +64,13 @@ void BuildEndScene(GameObject& root) {
   // (or, after the last Part, the closing words).
   const char* const graphics[] = {paths::kEndPart1, paths::kEndPart2, paths::kEndPart3};
   const char* const names[] = {"GO_Part1", "GO_Part2", "GO_Part3"};
-  const char* const captions[] = {"End of Part 1", "End of Part 2", "The End"};
+  const std::string language = root.engine().platform().Language();
   GameObject* parts[3] = {};
   for (int i = 0; i < 3; ++i) {
     GameObject& part = AddImage(root, names[i], graphics[i], {0, 120, 0});
-    AddLabel(part, "Txt_Caption", captions[i], 64, {0, -300, 0}, {680, 100}, kGold);
+    AddLabel(part, "Txt_Caption", std::string(kPartEnds[i].For(language)), 64, {0, -300, 0}, {680, 100}, kGold)
+        .GetComponent<Text>()
+        ->outline = {0.2f, 0.1f, 0.05f, 1};
     AddTween(part, {
         {TweenKind::Move, {0, -200, 0}, {0, 120, 0}, 1.5f, 0, Ease::OutQuad},
         {TweenKind::Scale, {0.8f, 0.8f, 1}, {1, 1, 1}, 1.5f, 0, Ease::OutQuad},
@@ -75,7 +82,10 @@ void BuildEndScene(GameObject& root) {
   end.GO_Part3 = parts[2];
 
   GameObject& continued = AddImage(root, "GO_Continued", paths::kContinued, {0, -420, 0});
-  AddLabel(continued, "Txt_Continued", "To be continued...", 44, {}, {600, 80});
+  // After the last Part there is nothing more to come.
+  const bool lastPart = Singleton::instance && Singleton::instance->GetEnd() == 2;
+  AddLabel(continued, "Txt_Continued", std::string((lastPart ? kThanks : kToBeContinued).For(language)), 40, {},
+           {600, 80});
   end.GO_Continued = &continued;
   AddTween(continued, {{TweenKind::Scale, {0, 0, 1}, {1, 1, 1}, 1.0f, 0.3f, Ease::OutBack}}, false).onComplete =
       Call(controllerObject, "CallbackComplete");

@@ -4,6 +4,7 @@
 #include "game/audio/SoundsController.h"
 #include "game/layout/Common.h"
 #include "game/layout/Popups.h"
+#include "game/layout/Titles.h"
 #include "game/menus/ChapterSelectController.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/NativeShare.h"
@@ -42,15 +43,15 @@ enum Sheet : size_t {
 struct Title {
   const char* title;
   const char* subject;
-  const char* titleText;
-  const char* subjectText;
+  std::string_view titleText;
+  std::string_view subjectText;
 };
 
 // One title and one subtitle per language; the controller keeps the player's.
 constexpr Title kTitles[] = {
-    {"GO_TitleK", "GO_SubjectK", "브라우넬", "주먹으로 나라를 지키는 공주"},
-    {"GO_TitleJ", "GO_SubjectJ", "ブラウネル", "拳で国を守るお姫様"},
-    {"GO_TitleE", "GO_SubjectE", "Brawnelle", "A princess who guards her kingdom with her fists"},
+    {"GO_TitleK", "GO_SubjectK", kTitle.korean, kSubtitle.korean},
+    {"GO_TitleJ", "GO_SubjectJ", kTitle.japanese, kSubtitle.japanese},
+    {"GO_TitleE", "GO_SubjectE", kTitle.english, kSubtitle.english},
 };
 
 GameObject& AddSheetButton(GameObject& parent, const std::string& name, size_t picture, Vec3 at, Vec2 size,
@@ -138,18 +139,21 @@ void BuildMenuScene(GameObject& root) {
   GameObject* titles[3] = {};
   GameObject* subjects[3] = {};
   for (size_t i = 0; i < 3; ++i) {
-    GameObject& title = AddLabel(titleBlock, kTitles[i].title, kTitles[i].titleText, 92, {0, 40, 0}, {680, 130}, kGold);
+    GameObject& title = AddLabel(titleBlock, kTitles[i].title, std::string(kTitles[i].titleText), 92, {0, 40, 0}, {680, 130}, kGold);
     title.GetComponent<Text>()->outline = {0.25f, 0.1f, 0.05f, 1};
     title.GetComponent<Text>()->bold = true;
     GameObject& subject = AddSheetImage(titleBlock, kTitles[i].subject, kSheet, kSubtitleRibbon, {0, -80, 0}, {620, 70});
-    AddLabel(subject, "Txt_Subject", kTitles[i].subjectText, 26, {}, {600, 60});
+    AddLabel(subject, "Txt_Subject", std::string(kTitles[i].subjectText), 26, {}, {600, 60});
     AddTween(subject, {{TweenKind::Scale, {0.6f, 0.6f, 1}, {1, 1, 1}, 0.35f, 0, Ease::OutBack}});
     titles[i] = &title;
     subjects[i] = &subject;
   }
-  menu.GO_TitleK = titles[0], menu.GO_SubjectK = subjects[0];
-  menu.GO_TitleJ = titles[1], menu.GO_SubjectJ = subjects[1];
-  menu.GO_TitleE = titles[2], menu.GO_SubjectE = subjects[2];
+  menu.GO_TitleK = titles[0];
+  menu.GO_SubjectK = subjects[0];
+  menu.GO_TitleJ = titles[1];
+  menu.GO_SubjectJ = subjects[1];
+  menu.GO_TitleE = titles[2];
+  menu.GO_SubjectE = subjects[2];
   AddTween(titleBlock, {
       {TweenKind::Move, {0, 760, 0}, {0, 330, 0}, 0.9f, 0.2f, Ease::OutBack},
   }).onComplete = Call(controllerObject, "CallbackShowOnSubTitle");

@@ -46,6 +46,17 @@ TEST(Ending, ShowsTheGraphicOfThePartJustFinished) {
   }
 }
 
+TEST(Ending, OnlyTheLastPartSaysThanksInsteadOfMoreToCome) {
+  std::string lines[3];
+  for (int ending = 0; ending < 3; ++ending) {
+    EndRun run(ending);
+    lines[ending] = run.Find("GO_Continued/Txt_Continued")->GetComponent<engine::Text>()->text;
+  }
+  EXPECT_EQ(lines[0], "To be continued...");
+  EXPECT_EQ(lines[1], lines[0]);
+  EXPECT_EQ(lines[2], "Thank you for playing");
+}
+
 TEST(Ending, TapWorksOnlyOnceEverythingHasPlayed) {
   EndRun run(0);
   run.Tap("OnClickTouch");

@@ -111,10 +111,13 @@ Action HideObject(GameObject& object) {
 // template's empty speaker label. The plate is drawn a little taller than its
 // picture so that the longest lines of the scripts (three lines at this size) stay
 // on the paper above its bottom rule.
+constexpr const char* kNarrationMark = "★";
+
 GameObject& BuildLogEntry(GameObject& parent) {
   GameObject& entry = AddImage(parent, "Panel_LogText", kArt.logEntry, {}, kLogEntrySize);
   // The speaker sits on the entry's coral name tab, the line on its paper.
-  GameObject& talker = AddLabel(entry, "Txt_LogTalker", "", 24, {-165, 65, 0}, {200, 40}, Color::White());
+  // Narration keeps the template's own label: a star, so its tab is not left bare.
+  GameObject& talker = AddLabel(entry, "Txt_LogTalker", kNarrationMark, 24, {-165, 65, 0}, {200, 40}, Color::White());
   talker.GetComponent<Text>()->bold = true;
   GameObject& talk = AddLabel(entry, "Txt_LogTalk", "", 23, {0, -16, 0}, {548, 100}, kInk, Align::Left);
   talk.GetComponent<Text>()->valign = VAlign::Top;

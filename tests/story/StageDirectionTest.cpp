@@ -270,7 +270,8 @@ TEST(Backlog, RefusedWhileTheStageMovesAndKeepsNarrationsLabel) {
   run.Enter(0, "00.Prologue");
   run.PassTitleCard();
   auto* first = run.story().GO_Content->children().front().get();
-  EXPECT_EQ(first->Find("Txt_LogTalker")->GetComponent<engine::Text>()->text, "");
+  // The template's own label, not the script's speaker key.
+  EXPECT_EQ(first->Find("Txt_LogTalker")->GetComponent<engine::Text>()->text, "★");
   EXPECT_EQ(first->Find("Txt_LogTalk")->GetComponent<engine::Text>()->text, "Told.");
   run.TapTo(4);  // Sima enters
   const size_t clicks = Sounds(run, "AS_Click");

@@ -74,29 +74,18 @@ void MenuController::OnDestroy() {
   SC_Sounds = nullptr;
 }
 
-void MenuController::OnClickPart1() {
-  if (S_Singleton) S_Singleton->SetShowListPopup1(true);
+// Every popup of the menu opens the same way: its flag up, a click, the window shown.
+// The menu never freezes time for them.
+void MenuController::OpenPopup(void (Singleton::*raiseFlag)(bool), engine::GameObject* window) {
+  if (S_Singleton) (S_Singleton->*raiseFlag)(true);
   if (SC_Sounds) SC_Sounds->PlayClick();
-  Show(GO_ListPart1);
+  Show(window);
 }
 
-void MenuController::OnClickPart2() {
-  if (S_Singleton) S_Singleton->SetShowListPopup2(true);
-  if (SC_Sounds) SC_Sounds->PlayClick();
-  Show(GO_ListPart2);
-}
-
-void MenuController::OnClickPart3() {
-  if (S_Singleton) S_Singleton->SetShowListPopup3(true);
-  if (SC_Sounds) SC_Sounds->PlayClick();
-  Show(GO_ListPart3);
-}
-
-void MenuController::OnClickSettings() {
-  if (S_Singleton) S_Singleton->SetShowOptionPopup(true);
-  if (SC_Sounds) SC_Sounds->PlayClick();
-  Show(GO_Setting);
-}
+void MenuController::OnClickPart1() { OpenPopup(&Singleton::SetShowListPopup1, GO_ListPart1); }
+void MenuController::OnClickPart2() { OpenPopup(&Singleton::SetShowListPopup2, GO_ListPart2); }
+void MenuController::OnClickPart3() { OpenPopup(&Singleton::SetShowListPopup3, GO_ListPart3); }
+void MenuController::OnClickSettings() { OpenPopup(&Singleton::SetShowOptionPopup, GO_Setting); }
 
 void MenuController::OnClickAdsList() {
   if (SC_Sounds) SC_Sounds->PlayClick();

@@ -70,6 +70,7 @@ class MenuController : public engine::Behaviour {
   bool Invoke(std::string_view method, std::optional<int> arg) override;
 
  private:
+  void OpenPopup(void (Singleton::*raiseFlag)(bool), engine::GameObject* window);
   void ApplyLocks();
   bool AnyPopupUp() const;
 };

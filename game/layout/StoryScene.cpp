@@ -101,22 +101,23 @@ TweenPlayer& AddTween(GameObject& object, std::vector<Track> tracks, Action done
   return player;
 }
 
-Action HideObject(GameObject& object) {
-  return [handle = object.handle()] {
-    if (GameObject* o = handle.get()) o->SetActive(false);
+// Shows or hides the object when called, unless it is gone by then.
+Action SetActiveLater(GameObject& object, bool active) {
+  return [handle = object.handle(), active] {
+    if (GameObject* o = handle.get()) o->SetActive(active);
   };
 }
 
-// One backlog entry: a speaker line over the spoken line. Narration keeps the
-// template's empty speaker label. The plate is drawn a little taller than its
-// picture so that the longest lines of the scripts (three lines at this size) stay
-// on the paper above its bottom rule.
+// The speaker label an entry keeps for narration, so that its name tab is not left bare.
 constexpr const char* kNarrationMark = "★";
+
+// One backlog entry: a speaker line over the spoken line. The plate is drawn a
+// little taller than its picture so that the longest lines of the scripts (three
+// lines at this size) stay on the paper above its bottom rule.
 
 GameObject& BuildLogEntry(GameObject& parent) {
   GameObject& entry = AddImage(parent, "Panel_LogText", kArt.logEntry, {}, kLogEntrySize);
   // The speaker sits on the entry's coral name tab, the line on its paper.
-  // Narration keeps the template's own label: a star, so its tab is not left bare.
   GameObject& talker = AddLabel(entry, "Txt_LogTalker", kNarrationMark, 24, {-165, 65, 0}, {200, 40}, Color::White());
   talker.GetComponent<Text>()->bold = true;
   GameObject& talk = AddLabel(entry, "Txt_LogTalk", "", 23, {0, -16, 0}, {548, 100}, kInk, Align::Left);
@@ -145,12 +146,12 @@ void BuildPortraits(GameObject& stage, StoryController& c, const StorySceneLayou
 
 void BuildEffects(GameObject& stage, StoryController& c, const StorySceneLayout& layout, SoundsController& sounds) {
   GameObject& controller = c.gameObject();
+  GameObject** illurFields[3] = {&c.GO_Illur1, &c.GO_Illur2, &c.GO_Illur3};
   for (size_t i = 0; i < layout.illustrations.size() && i < 3; ++i) {
     GameObject& illur = AddImage(stage, "GO_Illur" + std::to_string(i + 1), std::string(layout.illustrations[i]), {},
                                  kCanvas);
     illur.SetActive(false);
-    GameObject** fields[3] = {&c.GO_Illur1, &c.GO_Illur2, &c.GO_Illur3};
-    *fields[i] = &illur;
+    *illurFields[i] = &illur;
   }
   if (layout.smoke) {
     c.GO_Smoke = &AddImage(stage, "GO_Smoke", kArt.smoke, {}, kCanvas);
@@ -176,10 +177,10 @@ void BuildEffects(GameObject& stage, StoryController& c, const StorySceneLayout&
     swoosh.length = 0.62f;
     const auto& frames = resources.LoadSheet(kArt.knifeEvade);
     for (size_t i = 0; i < frames.size(); ++i) swoosh.frames.push_back({0.1f * static_cast<float>(i), frames[i]});
-    swoosh.events = {{0.0f, [handle = knife.handle()] { if (GameObject* k = handle.get()) k->SetActive(true); }},
+    swoosh.events = {{0.0f, SetActiveLater(knife, true)},
                      {0.255f, Call(effect, "PlaySoundEvade")},
                      {0.405f, Call(effect, "SetFalseKnife")},
-                     {0.615f, HideObject(effect)}};
+                     {0.615f, SetActiveLater(effect, false)}};
     animator.states.push_back(std::move(swoosh));
     effect.SetActive(false);
     c.GO_KnifeEvade = &effect;

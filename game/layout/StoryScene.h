@@ -30,12 +30,14 @@ struct StoryBook;
 
 namespace game::layout {
 
+inline constexpr float kPortraitY = 145;
+
 // Where a portrait stands when the scene starts. Portraits not listed stand at
 // x = 0, y = kPortraitY, facing right, with their everyday picture.
 struct PortraitPlacement {
   std::string_view name;       // "Eva"
   std::string_view sprite{};   // empty: the character's everyday picture
-  engine::Vec3 position{0, 145, 0};
+  engine::Vec3 position{0, kPortraitY, 0};
   bool facingLeft = false;     // drawn mirrored (x scale -1)
 };
 
@@ -52,7 +54,6 @@ struct StorySceneLayout {
   std::vector<PortraitPlacement> placements{};
 };
 
-inline constexpr float kPortraitY = 145;
 // How long a portrait's entrance takes before it reports to CallbackEnd.
 inline constexpr float kEntranceSeconds = 0.4f;
 // How long the shuriken flies before it reports to CallbackEnd.

@@ -17,8 +17,14 @@ namespace {
 struct Segment {
   int start = -1;  // index of the "[start]" line
   int end = -1;    // index of the "[end]" line
+  bool found() const { return start >= 0 && end >= 0; }
   bool inside(int line) const { return start >= 0 && end > start && line > start && line < end; }
 };
+
+template <class List, class Value>
+bool Contains(const List& list, const Value& value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
 
 bool IsMarker(const StoryData::Contents& line) { return line.sTalk == kStartMarker || line.sTalk == kEndMarker; }
 
@@ -85,14 +91,14 @@ class PartLint {
   void CueSpans(const std::string& file, const std::map<int, Segment>& segments) {
     for (const StageDirection& stage : book_.stages) {
       const Segment& segment = segments.at(stage.stage);
-      if (segment.start < 0 || segment.end < 0) continue;
+      if (!segment.found()) continue;
       for (const LineCue& cue : stage.lines)
         if (!segment.inside(cue.line))
           Error(file, cue.line, "cue line " + std::to_string(cue.line) + " of stage " + std::to_string(stage.stage) +
                                     " lies outside its segment \"" + std::string(stage.tag) + "\" (lines " +
                                     std::to_string(segment.start + 1) + " to " + std::to_string(segment.end - 1) + ")");
       for (const HighlightRow& row : book_.highlights) {
-        if (std::find(row.stages.begin(), row.stages.end(), stage.stage) == row.stages.end()) continue;
+        if (!Contains(row.stages, stage.stage)) continue;
         for (int forced : row.forced) {
           // A row shared by two stages names lines of either segment.
           const bool inSome = std::any_of(row.stages.begin(), row.stages.end(), [&](int s) {
@@ -113,27 +119,10 @@ class PartLint {
         }
   }
 
-  // Whether a highlight row of the stage names the speaker key.
-  bool KnownSpeaker(int stage, std::string_view speaker) const {
-    for (const HighlightRow& row : book_.highlights)
-      if (std::find(row.stages.begin(), row.stages.end(), stage) != row.stages.end() &&
-          std::find(row.speakers.begin(), row.speakers.end(), speaker) != row.speakers.end())
-        return true;
-    return false;
-  }
-
-  const HighlightRow* RowOfPortrait(int stage, std::string_view portrait) const {
-    for (const HighlightRow& row : book_.highlights)
-      if (std::find(row.stages.begin(), row.stages.end(), stage) != row.stages.end() &&
-          std::find(row.portraits.begin(), row.portraits.end(), portrait) != row.portraits.end())
-        return &row;
-    return nullptr;
-  }
-
   void Speakers(const std::string& file, const StoryData& data, const std::map<int, Segment>& segments) {
     for (const StageDirection& stage : book_.stages) {
       const Segment& segment = segments.at(stage.stage);
-      if (segment.start < 0 || segment.end < 0) continue;
+      if (!segment.found()) continue;
       for (int i = segment.start + 1; i < segment.end && i < static_cast<int>(data.Llist.size()); ++i) {
         const auto& line = data.Llist[static_cast<size_t>(i)];
         if (IsMarker(line)) {
@@ -141,7 +130,7 @@ class PartLint {
           continue;
         }
         if (line.sTalker.empty()) Error(file, i, "the line has no speaker key");
-        else if (line.sTalker != kNarration && !KnownSpeaker(stage.stage, line.sTalker))
+        else if (line.sTalker != kNarration && !RowOf(stage.stage, &HighlightRow::speakers, line.sTalker))
           Warning(file, i, "speaker \"" + line.sTalker + "\" is known to no highlight row of stage " +
                                std::to_string(stage.stage));
       }
@@ -155,12 +144,10 @@ class PartLint {
         bool someoneSpeaks = false;
         for (const Step& step : cue.cue) {
           if (step.op != Op::TweenCharacter) continue;
-          const HighlightRow* row = RowOfPortrait(stage.stage, step.object);
+          const HighlightRow* row = RowOf(stage.stage, &HighlightRow::portraits, step.object);
           if (!row) continue;
           entering += (entering.empty() ? "" : " and ") + std::string(step.object);
-          someoneSpeaks = someoneSpeaks ||
-                          std::find(row->speakers.begin(), row->speakers.end(), line.sTalker) != row->speakers.end() ||
-                          std::find(row->forced.begin(), row->forced.end(), cue.line) != row->forced.end();
+          someoneSpeaks = someoneSpeaks || Contains(row->speakers, line.sTalker) || Contains(row->forced, cue.line);
         }
         if (!entering.empty() && !someoneSpeaks)
           Warning(file, cue.line, entering + " enters on a line spoken by \"" + line.sTalker + "\"");
@@ -206,13 +193,13 @@ class PartLint {
     const std::string& file = english.file;
     for (const StageDirection& stage : book_.stages) {
       const Segment& segment = segments.at(stage.stage);
-      if (segment.start < 0 || segment.end < 0) continue;
+      if (!segment.found()) continue;
       for (int i = segment.start + 1; i < segment.end; ++i) {
         if (i >= static_cast<int>(k.Llist.size()) || i >= static_cast<int>(e.Llist.size())) break;
         const std::string& keyK = k.Llist[static_cast<size_t>(i)].sTalker;
         const std::string& keyE = e.Llist[static_cast<size_t>(i)].sTalker;
-        const HighlightRow* rowK = RowOfSpeaker(stage.stage, keyK);
-        const HighlightRow* rowE = RowOfSpeaker(stage.stage, keyE);
+        const HighlightRow* rowK = RowOf(stage.stage, &HighlightRow::speakers, keyK);
+        const HighlightRow* rowE = RowOf(stage.stage, &HighlightRow::speakers, keyE);
         if (rowK && rowE && rowK != rowE)
           Error(file, i, "\"" + keyK + "\" and \"" + keyE + "\" are different characters");
       }
@@ -220,11 +207,11 @@ class PartLint {
   }
 
  private:
-  const HighlightRow* RowOfSpeaker(int stage, std::string_view speaker) const {
+  // The first highlight row of the stage whose speakers (or portraits) name `name`.
+  const HighlightRow* RowOf(int stage, std::vector<std::string_view> HighlightRow::*names,
+                            std::string_view name) const {
     for (const HighlightRow& row : book_.highlights)
-      if (std::find(row.stages.begin(), row.stages.end(), stage) != row.stages.end() &&
-          std::find(row.speakers.begin(), row.speakers.end(), speaker) != row.speakers.end())
-        return &row;
+      if (Contains(row.stages, stage) && Contains(row.*names, name)) return &row;
     return nullptr;
   }
 
@@ -245,17 +232,20 @@ std::vector<LintMessage> LintPart(const StoryBook& book, const ScriptSource& kor
   PartLint lint(book, out);
   const std::optional<StoryData> k = lint.Read(korean);
   const std::optional<StoryData> e = lint.Read(english);
-  for (const auto& [source, data] : {std::pair{&korean, &k}, std::pair{&english, &e}}) {
-    if (!*data) continue;
-    const auto segments = lint.Segments(source->file, **data);
-    lint.CueSpans(source->file, segments);
-    lint.Speakers(source->file, **data, segments);
-  }
+  // Each script on its own; the Korean segments also pair the two scripts' lines.
+  auto checkScript = [&lint](const ScriptSource& source, const std::optional<StoryData>& data) {
+    std::map<int, Segment> segments;
+    if (!data) return segments;
+    segments = lint.Segments(source.file, *data);
+    lint.CueSpans(source.file, segments);
+    lint.Speakers(source.file, *data, segments);
+    return segments;
+  };
+  const std::map<int, Segment> koreanSegments = checkScript(korean, k);
+  checkScript(english, e);
   if (k && e) {
     lint.Pair(korean, *k, english, *e);
-    std::vector<LintMessage> ignored;
-    PartLint quiet(book, ignored);  // the segments again, without reporting twice
-    lint.SameCharacter(english, *k, *e, quiet.Segments(korean.file, *k));
+    lint.SameCharacter(english, *k, *e, koreanSegments);
   }
   return out;
 }

@@ -28,11 +28,19 @@ bool Contains(const std::vector<T>& list, const T& value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-// The first two text labels of an object in hierarchy order.
+// Every text label of an object and its children, in hierarchy order.
 void CollectTexts(GameObject& object, std::vector<engine::Text*>& out) {
   for (const auto& component : object.components())
     if (auto* text = dynamic_cast<engine::Text*>(component.get())) out.push_back(text);
   for (const auto& child : object.children()) CollectTexts(*child, out);
+}
+
+// The colour of an object's graphic of kind Graphic (Image or Text), if it has one.
+template <class Graphic>
+engine::Color* ColourOf(GameObject* object) {
+  if (!object) return nullptr;
+  auto* graphic = object->GetComponent<Graphic>();
+  return graphic ? &graphic->color : nullptr;
 }
 
 }  // namespace
@@ -102,9 +110,7 @@ void StoryController::InitStage() {
 
   // A second segment follows its battle and opens without a title card.
   if (iStage % 10 == 2) {
-    for (GameObject* cover : {GO_CoverBackground, GO_Pattern1, GO_Pattern2, GO_Pattern3, GO_Pattern4}) Hide(cover);
-    if (S_Singleton && !S_Singleton->IsPlayMusic()) S_Singleton->PlayMusic();
-    ProcessText();
+    BeginLines();
   }
 }
 
@@ -205,7 +211,7 @@ void StoryController::SegmentEnd() {
       StartRoutine("ShowLoading", ShowLoading());
       break;
     case SegmentEnd::NextChapter:
-      NextChapter(info->raiseFrom, info->nextStage, info->nextScene);
+      NextChapter(*info);
       break;
     case SegmentEnd::Review:
       // The one-time review request; the scene stays on its last line, and the
@@ -217,23 +223,27 @@ void StoryController::SegmentEnd() {
         S_Singleton->SetShowReview(true);
         Show(GO_Review);
       } else {
-        NextChapter(info->raiseFrom, info->nextStage, info->nextScene);
+        NextChapter(*info);
       }
       break;
     case SegmentEnd::EndOfPart:
-      S_Singleton->StopMusic();
-      RaiseAtSegmentEnd(*S_Singleton, info->raiseFrom);
-      S_Singleton->SetEnd(info->ending);
-      engine().scenes().Load(std::string(info->nextScene));
+      EndOfPart(*info);
       break;
   }
 }
 
-void StoryController::NextChapter(int raiseFrom, int nextStage, std::string_view scene) {
+void StoryController::NextChapter(const StageInfo& info) {
   S_Singleton->StopMusic();
-  RaiseAtSegmentEnd(*S_Singleton, raiseFrom);
-  S_Singleton->SetStage(nextStage);
-  engine().scenes().Load(std::string(scene));
+  RaiseAtSegmentEnd(*S_Singleton, info.raiseFrom);
+  S_Singleton->SetStage(info.nextStage);
+  engine().scenes().Load(std::string(info.nextScene));
+}
+
+void StoryController::EndOfPart(const StageInfo& info) {
+  S_Singleton->StopMusic();
+  RaiseAtSegmentEnd(*S_Singleton, info.raiseFrom);
+  S_Singleton->SetEnd(info.ending);
+  engine().scenes().Load(std::string(info.nextScene));
 }
 
 void StoryController::OnClickSkip() {
@@ -248,12 +258,10 @@ void StoryController::OnClickSkip() {
       break;
     case SegmentEnd::NextChapter:
     case SegmentEnd::Review:  // Skip never asks for the review
-      NextChapter(info->raiseFrom, info->nextStage, info->nextScene);
+      NextChapter(*info);
       break;
     case SegmentEnd::EndOfPart:
-      RaiseAtSegmentEnd(*S_Singleton, info->raiseFrom);
-      S_Singleton->SetEnd(info->ending);
-      engine().scenes().Load(std::string(info->nextScene));
+      EndOfPart(*info);
       break;
   }
 }
@@ -310,7 +318,6 @@ void StoryController::CallbackCoverOff() {
 }
 
 engine::Routine StoryController::ShowCoverOff() {
-  const float step = kCoverFadeStep;
   if (iCurrentIndex >= 0 && iCurrentIndex < static_cast<int>(SD_Data.Llist.size()) &&
       SD_Data.Llist[static_cast<size_t>(iCurrentIndex)].sTalker == kNarration)
     Hide(GO_Talker);
@@ -318,31 +325,26 @@ engine::Routine StoryController::ShowCoverOff() {
 
   // The eight graphics of the card fade together; only the backdrop's alpha ends
   // the loop, so the others may go below zero on the way.
-  auto imageColour = [](GameObject* object) -> engine::Color* {
-    if (!object) return nullptr;
-    auto* image = object->GetComponent<engine::Image>();
-    return image ? &image->color : nullptr;
-  };
-  auto textColour = [](GameObject* object) -> engine::Color* {
-    if (!object) return nullptr;
-    auto* text = object->GetComponent<engine::Text>();
-    return text ? &text->color : nullptr;
-  };
-  engine::Color* targets[8] = {imageColour(GO_CoverBackground), imageColour(GO_CoverLine),
-                               textColour(GO_CoverChapter),     textColour(GO_CoverChapterName),
-                               imageColour(GO_Pattern1),        imageColour(GO_Pattern2),
-                               imageColour(GO_Pattern3),        imageColour(GO_Pattern4)};
+  using engine::Image, engine::Text;
+  engine::Color* targets[8] = {ColourOf<Image>(GO_CoverBackground), ColourOf<Image>(GO_CoverLine),
+                               ColourOf<Text>(GO_CoverChapter),     ColourOf<Text>(GO_CoverChapterName),
+                               ColourOf<Image>(GO_Pattern1),        ColourOf<Image>(GO_Pattern2),
+                               ColourOf<Image>(GO_Pattern3),        ColourOf<Image>(GO_Pattern4)};
   engine::Color colours[8];
   for (int i = 0; i < 8; ++i) colours[i] = targets[i] ? *targets[i] : engine::Color{0, 0, 0, 0};
 
   while (targets[0] && colours[0].a > 0) {
     for (int i = 0; i < 8; ++i) {
-      colours[i].a -= step;
+      colours[i].a -= kCoverFadeStep;
       if (targets[i]) *targets[i] = colours[i];
     }
     co_await engine::EndOfFrame{};
   }
 
+  BeginLines();
+}
+
+void StoryController::BeginLines() {
   for (GameObject* cover : {GO_CoverBackground, GO_Pattern1, GO_Pattern2, GO_Pattern3, GO_Pattern4}) Hide(cover);
   if (S_Singleton && !S_Singleton->IsPlayMusic()) S_Singleton->PlayMusic();
   ProcessText();
@@ -446,8 +448,7 @@ void StoryController::TweenBackground(GameObject* X) {
   HoldCursor();
   Show(X);
   if (auto* image = X->GetComponent<engine::Image>()) image->color = {1, 1, 1, 0};
-  engine().tweens().Fade(*X, 1, kFadeInSeconds).SetEase(engine::Ease::Linear).OnComplete(
-      engine::Call(gameObject(), "CallbackEnd"));
+  FadeThenCallBack(*X, 1, kFadeInSeconds);
 }
 
 void StoryController::TweenFadeInBlack() {
@@ -456,7 +457,11 @@ void StoryController::TweenFadeInBlack() {
   Show(GO_BlackBackground);
   GO_BlackBackground->SetAsLastSibling();
   // The fade starts from the alpha the cover has.
-  engine().tweens().Fade(*GO_BlackBackground, 1, kFadeInSeconds).SetEase(engine::Ease::Linear).OnComplete(
+  FadeThenCallBack(*GO_BlackBackground, 1, kFadeInSeconds);
+}
+
+void StoryController::FadeThenCallBack(GameObject& X, float alpha, float seconds) {
+  engine().tweens().Fade(X, alpha, seconds).SetEase(engine::Ease::Linear).OnComplete(
       engine::Call(gameObject(), "CallbackEnd"));
 }
 
@@ -466,16 +471,14 @@ void StoryController::TweenIllurFadeIn(GameObject* X) {
   Show(X);
   X->SetAsLastSibling();
   if (auto* image = X->GetComponent<engine::Image>()) image->color = {1, 1, 1, 0};
-  engine().tweens().Fade(*X, 1, kFadeInSeconds).SetEase(engine::Ease::Linear).OnComplete(
-      engine::Call(gameObject(), "CallbackEnd"));
+  FadeThenCallBack(*X, 1, kFadeInSeconds);
 }
 
 void StoryController::TweenIllurFadeOut(GameObject* X) {
   if (!X) return;
   HoldCursor();
   Show(X);
-  engine().tweens().Fade(*X, 0, kFadeOutSeconds).SetEase(engine::Ease::Linear).OnComplete(
-      engine::Call(gameObject(), "CallbackEnd"));
+  FadeThenCallBack(*X, 0, kFadeOutSeconds);
 }
 
 // ---------------------------------------------------------------- the cue steps

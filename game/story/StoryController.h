@@ -28,6 +28,7 @@ namespace game {
 class Singleton;
 class SoundsController;
 class SettingController;
+struct StageInfo;
 
 namespace story {
 
@@ -160,13 +161,19 @@ class StoryController : public engine::Behaviour {
 
  private:
   void RunSteps(const Steps& steps);
-  void RunStep(const Step& step, bool& firstMove);
+  // noMoveYet: no slide or shake of these steps has started, so the next one reports.
+  void RunStep(const Step& step, bool& noMoveYet);
   void HoldCursor();
   void RestoreCursor();
   // The steps of the current line in one of the three end tables.
   Steps StepsOfLine(Steps LineCue::*field, const std::vector<story::LineSteps>& partWide) const;
   void SegmentEnd();
-  void NextChapter(int raiseFrom, int nextStage, std::string_view scene);
+  void NextChapter(const StageInfo& info);
+  void EndOfPart(const StageInfo& info);
+  // Hides the title card, starts the music if it is not playing and shows the first line.
+  void BeginLines();
+  // Fades X's graphic to alpha over seconds, then reports to CallbackEnd.
+  void FadeThenCallBack(engine::GameObject& X, float alpha, float seconds);
   void Highlight(const Portrait& portrait);
   engine::Image* ImageOf(std::string_view name) const;
 

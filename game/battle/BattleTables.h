@@ -66,6 +66,11 @@ inline constexpr std::array<EnemyVoice, kBattles + 1> kEnemyVoices = {{
     {SoundsController::Shield, SoundsController::Punch1, SoundsController::Punch2, "Img_Skill/2"},
 }};
 
+// Outside the ten battles the "no battle" row gives the plain shield and punch sounds.
+constexpr const EnemyVoice& VoiceOf(int battle) {
+  return kEnemyVoices[IsBattle(battle) ? static_cast<size_t>(battle) : 0];
+}
+
 // The enemy's timing by mode (0 Easy, 1 Normal, 2 Hard), before the battle number
 // shortens the block pause and the wind-up.
 struct ModeDelays {

@@ -222,11 +222,15 @@ class GameController : public engine::Behaviour {
   engine::Routine GroggyEnemy();
   engine::Routine GroggyEnemyFadeOut1(engine::Vec3 V_Position);
   engine::Routine GroggyEnemyFadeOut2(engine::Vec3 V_Position);
+  engine::Routine AfterImage(engine::GameObject* image, engine::Vec3 V_Position);
   engine::Routine GameStatus(int iParam);
   engine::Routine ShowStatusButton(int iParam);
 
   // Steps shared by the routines.
   void StartGameStatus(int iParam);
+  void SideButton(bool right);
+  void RaiseGuard(int blocksState, int guardState);
+  void CountCounterBlow();
   void TurnToEnemy();
   void TurnToPrincess();
   static float EffectLength(const engine::Animator* animator);

@@ -25,25 +25,21 @@ size_t UppercutStrength(int chain) { return chain < 3 ? 0 : chain < 6 ? 1 : 2; }
 
 // ---------------------------------------------------------------- buttons
 
-void GameController::OnClickRightButton() {
-  if ((iAttackState == 1 || iAttackState == 2) && !bGroggy) {
-    ClickRightShield();
-    return;
-  }
-  if (iAttackState == 11 || !bAttack || bGroggy || bGameStatus) return;
-  bRightPunch = true;
-  if (iAttackState == 13) StartRoutine("ClickEnemyShield", ClickEnemyShield());
-  else ClickAttack();
-}
+void GameController::OnClickRightButton() { SideButton(true); }
 
-void GameController::OnClickLeftButton() {
+void GameController::OnClickLeftButton() { SideButton(false); }
+
+// A side button guards while the enemy strikes and punches on the princess's turn;
+// a punch into the side the enemy guards is blocked.
+void GameController::SideButton(bool right) {
   if ((iAttackState == 1 || iAttackState == 2) && !bGroggy) {
-    ClickLeftShield();
+    if (right) ClickRightShield();
+    else ClickLeftShield();
     return;
   }
   if (iAttackState == 11 || !bAttack || bGroggy || bGameStatus) return;
-  bRightPunch = false;
-  if (iAttackState == 14) StartRoutine("ClickEnemyShield", ClickEnemyShield());
+  bRightPunch = right;
+  if (iAttackState == (right ? 13 : 14)) StartRoutine("ClickEnemyShield", ClickEnemyShield());
   else ClickAttack();
 }
 
@@ -72,8 +68,7 @@ void GameController::ClickAttack() {
     Hide(GO_CounterAttack);
     Hide(GO_ShieldR);
     Hide(GO_ShieldL);
-    if (++iCounterAttack > iComboMAX) iCounterAttack = iComboMAX;
-    else StartRoutine("ComboEffect", ComboEffect(1));
+    CountCounterBlow();
     StartRoutine("Attack", Attack());
   }
 }
@@ -185,6 +180,12 @@ bool GameController::EffectRunning(const engine::Animator* animator, float fAniT
 }
 
 // ---------------------------------------------------------------- combos
+
+// The counter chain stops growing at its cap, and its display with it.
+void GameController::CountCounterBlow() {
+  if (++iCounterAttack > iComboMAX) iCounterAttack = iComboMAX;
+  else StartRoutine("ComboEffect", ComboEffect(1));
+}
 
 engine::Routine GameController::ComboEffect(int iParam) {
   V_ComboScale.x = 2;

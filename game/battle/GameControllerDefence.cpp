@@ -76,37 +76,28 @@ engine::Routine GameController::EnemyAttack() {
   iAttackState = right ? 1 : 2;
   SetPose(right ? Enemy::kReadyR : Enemy::kReadyL);
   // A counter to a blocked uppercut lengthens the exchange.
-  if (bCounterAttack) {
-    if (++iCounterAttack > iComboMAX) iCounterAttack = iComboMAX;
-    else StartRoutine("ComboEffect", ComboEffect(1));
-  }
+  if (bCounterAttack) CountCounterBlow();
   co_await engine::WaitSeconds{fDelayEnemyReadyTime};
   if (iAttackState == 1 || iAttackState == 2) StartRoutine("EnemyDamage", EnemyDamage());
 }
 
-void GameController::ClickRightShield() {
+void GameController::ClickRightShield() { RaiseGuard(1, 4); }
+
+void GameController::ClickLeftShield() { RaiseGuard(2, 5); }
+
+void GameController::RaiseGuard(int blocksState, int guardState) {
   if (bReady || bGameStatus) return;
-  if (iAttackState == 1) {
-    iAttackState = 4;
+  if (iAttackState == blocksState) {
+    iAttackState = guardState;
     StartRoutine("Shield", Shield());
-  } else if (iAttackState == 2) {
+  } else if (iAttackState == 1 || iAttackState == 2) {
     // The wrong side: the strike lands at once.
     StartRoutine("EnemyDamage", EnemyDamage());
   }
 }
 
-void GameController::ClickLeftShield() {
-  if (bReady || bGameStatus) return;
-  if (iAttackState == 2) {
-    iAttackState = 5;
-    StartRoutine("Shield", Shield());
-  } else if (iAttackState == 1) {
-    StartRoutine("EnemyDamage", EnemyDamage());
-  }
-}
-
 engine::Routine GameController::Shield() {
-  PlayEffect(IsBattle(iDifficulty) ? kEnemyVoices[static_cast<size_t>(iDifficulty)].guarded : SoundsController::Shield);
+  PlayEffect(VoiceOf(iDifficulty).guarded);
   float offset = 0;
   if (iAttackState == 4) {
     Show(GO_ShieldR);
@@ -142,7 +133,7 @@ engine::Routine GameController::EnemyDamage() {
   if (iAttackState == 1 || iAttackState == 2) {
     SetPose(iAttackState == 1 ? Enemy::kAttackR : Enemy::kAttackL);
     iAttackState = 7;
-    PlayEffect(IsBattle(iDifficulty) ? kEnemyVoices[static_cast<size_t>(iDifficulty)].strike : SoundsController::Punch1);
+    PlayEffect(VoiceOf(iDifficulty).strike);
     StartRoutine("Shaking", Shaking());
     if (S_Singleton && S_Singleton->GetVibration()) engine().Vibrate();
   }

@@ -212,8 +212,9 @@ engine::Routine GameController::EnemyFacePost() {
 }
 
 engine::Routine GameController::GroggyEnemy() {
-  int iGroggyPosition1 = 0, iGroggyPositionBefor1 = 0;
-  int iGroggyPosition2 = 0, iGroggyPositionBefor2 = 0;
+  // The last place each side struck: blows 0-2 are on the right, 3-5 on the left.
+  int iGroggyPosition1 = 0;
+  int iGroggyPosition2 = 0;
   bool bRight = false;
   bool bFade = false;
   SetPose(Enemy::kSkill);
@@ -228,26 +229,17 @@ engine::Routine GameController::GroggyEnemy() {
     V_ComboScale.x = s;
     V_ComboScale.y = s;
     // A side never strikes twice in a row at the same place.
-    GameObject* effect = nullptr;
-    int index = 0;
-    if (bRight) {
-      iGroggyPositionBefor1 = iGroggyPosition1;
-      do iGroggyPosition1 = engine().random().Range(0, 3);
-      while (iGroggyPosition1 == iGroggyPositionBefor1);
-      index = iGroggyPosition1;
-      effect = GO_SkillE1;
-    } else {
-      iGroggyPositionBefor2 = iGroggyPosition2;
-      do iGroggyPosition2 = engine().random().Range(3, 6);
-      while (iGroggyPosition2 == iGroggyPositionBefor2);
-      index = iGroggyPosition2;
-      effect = GO_SkillE3;
-      V_ComboScale.x = -s;
-    }
+    int& index = bRight ? iGroggyPosition1 : iGroggyPosition2;
+    const int previous = index;
+    do index = bRight ? engine().random().Range(0, 3) : engine().random().Range(3, 6);
+    while (index == previous);
+    GameObject* effect = bRight ? GO_SkillE1 : GO_SkillE3;
+    // The left side's blows are the right side's mirrored.
+    if (!bRight) V_ComboScale.x = -s;
     const Vec3 at = GroggyPosition[static_cast<size_t>(index)];
     PlaceAt(effect, at);
     if (effect) effect->scale = V_ComboScale;
-    PlayEffect(IsBattle(iDifficulty) ? kEnemyVoices[static_cast<size_t>(iDifficulty)].blow : SoundsController::Punch2);
+    PlayEffect(VoiceOf(iDifficulty).blow);
     StartRoutine("GroggyDamage", GroggyDamage());
     co_await engine::WaitSeconds{0.1f};
     PlaceAt(effect, V_OutPosition);
@@ -274,18 +266,18 @@ engine::Routine GameController::GroggyEnemy() {
   StartRoutine("Idle", Idle());
 }
 
-engine::Routine GameController::GroggyEnemyFadeOut1(Vec3 V_Position) {
-  PlaceAt(GO_SkillE2, V_Position);
-  if (GO_SkillE2) GO_SkillE2->scale = V_ComboScale;
-  co_await engine::WaitSeconds{0.2f};
-  if (GO_SkillE2) GO_SkillE2->position.x = kOffScreenX;
-}
+// The right side's blow leaves its after-image in the second picture, the left's in
+// the fourth.
+engine::Routine GameController::GroggyEnemyFadeOut1(Vec3 V_Position) { return AfterImage(GO_SkillE2, V_Position); }
 
-engine::Routine GameController::GroggyEnemyFadeOut2(Vec3 V_Position) {
-  PlaceAt(GO_SkillE4, V_Position);
-  if (GO_SkillE4) GO_SkillE4->scale = V_ComboScale;
+engine::Routine GameController::GroggyEnemyFadeOut2(Vec3 V_Position) { return AfterImage(GO_SkillE4, V_Position); }
+
+// The after-image stands where the blow struck, at its size, then leaves the screen.
+engine::Routine GameController::AfterImage(GameObject* image, Vec3 V_Position) {
+  PlaceAt(image, V_Position);
+  if (image) image->scale = V_ComboScale;
   co_await engine::WaitSeconds{0.2f};
-  if (GO_SkillE4) GO_SkillE4->position.x = kOffScreenX;
+  if (image) image->position.x = kOffScreenX;
 }
 
 }  // namespace game

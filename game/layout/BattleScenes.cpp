@@ -51,14 +51,14 @@ constexpr const char* kPrincessFace = "Img_Character/02";
 constexpr const char* kWhite = "Img_UI/white";
 }  // namespace art
 
-// Entries of the interface sheet the scene places (the controller sets the digits
-// and the Up button's faces itself).
+// Entries of the interface sheet the scene places. The digits and the Up button's
+// face are the controller's entries: it swaps them as the fight goes.
 enum SheetEntry : size_t {
   kBtnLeft = 0, kBtnRight = 2, kIconPrincess = 4, kIconPrincessTurn = 5, kIconEnemy = 6, kIconEnemyTurn = 7,
-  kBtnSettings = 8, kBtnTutorial = 9, kBtnSkip = 10, kDigitA0 = 11, kDigitC0 = 21, kLabelCombo = 31,
+  kBtnSettings = 8, kBtnTutorial = 9, kBtnSkip = 10, kDigitA0 = battle::kAttackDigits, kDigitC0 = battle::kCounterDigits, kLabelCombo = 31,
   kLabelCounter = 32, kHPFrame = 33, kHPFill = 34, kEHPFrame = 35, kEHPFill0 = 36, kGroggyFrame = 42,
   kGroggyFill = 43, kEGroggyFill = 44, kTurnFrame = 45, kTurnFillPrincess = 46, kTurnFillEnemy = 47,
-  kCounterPrompt = 48, kBtnUp = 49, kSignMiss = 52, kSignFight = 53, kSignGroggy = 54, kSignGroggyEnemy = 55,
+  kCounterPrompt = 48, kBtnUp = battle::kUpButtonFace, kSignMiss = 52, kSignFight = 53, kSignGroggy = 54, kSignGroggyEnemy = 55,
   kSignFinish = 56, kBannerVictory = 57, kBannerGameOver = 58, kBtnNext = 59, kBtnRetry = 60, kBtnMain = 61,
 };
 

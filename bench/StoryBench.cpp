@@ -3,6 +3,8 @@
 // never shrinks, so it must stay cheap to lay out and draw).
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "game/layout/Scenes.h"
 #include "game/layout/StoryScenes.h"
 #include "game/state/Singleton.h"
@@ -15,12 +17,17 @@ game::story::StoryController& StoryOf(platform::headless::Runtime& run) {
   return *run.Find("StoryController")->GetComponent<game::story::StoryController>();
 }
 
-void BM_LoadChapterScene(benchmark::State& state) {
-  platform::headless::Runtime run({.language = "English", .seed = 1});
+// The game at a story scene, past its first frame.
+void StartAt(platform::headless::Runtime& run, const std::string& scene) {
   game::RegisterScenes(run.engine());
   game::layout::RegisterStoryScenes(run.engine().scenes());
-  run.Load("07.Ch7");
+  run.Load(scene);
   run.Frame();
+}
+
+void BM_LoadChapterScene(benchmark::State& state) {
+  platform::headless::Runtime run({.language = "English", .seed = 1});
+  StartAt(run, "07.Ch7");
   for (auto _ : state) {
     game::Singleton::instance->SetStage(71);
     run.Load("07.Ch7");  // replaces the scene: script, 24 portraits, stage, popups
@@ -32,10 +39,7 @@ BENCHMARK(BM_LoadChapterScene)->Unit(benchmark::kMillisecond);
 
 void BM_StoryFrameWithLongBacklog(benchmark::State& state) {
   platform::headless::Runtime run({.language = "English", .seed = 1});
-  game::RegisterScenes(run.engine());
-  game::layout::RegisterStoryScenes(run.engine().scenes());
-  run.Load("06.Ch6");
-  run.Frame();
+  StartAt(run, "06.Ch6");
   auto& story = StoryOf(run);
   for (int i = 0; i < 1000; ++i) story.WriteLog("Eva", "A line of the backlog that wraps over two rows of the list.");
   story.OnClickLog();

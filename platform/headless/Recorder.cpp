@@ -3,7 +3,6 @@
 namespace platform::headless {
 
 void Recorder::Emit(std::string line) {
-  if (out_) *out_ << line << '\n' << std::flush;
   lines_.push_back(std::move(line));
 }
 

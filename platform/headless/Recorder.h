@@ -1,8 +1,7 @@
 #pragma once
 // The log of a headless run: every event as a JSON line, kept for tests and
-// written by the driver, so that a session can be compared and replayed.
+// handed out by the driver, so that a session can be compared and replayed.
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,9 +11,6 @@ namespace platform::headless {
 
 class Recorder : public engine::JsonTrace {
  public:
-  // Lines also go to `out` as they are written.
-  void SetOutput(std::ostream* out) { out_ = out; }
-
   // Every line so far, for tests.
   const std::vector<std::string>& lines() const { return lines_; }
   // The lines whose event is `event`.
@@ -25,7 +21,6 @@ class Recorder : public engine::JsonTrace {
   void Emit(std::string line) override;
 
  private:
-  std::ostream* out_ = nullptr;
   std::vector<std::string> lines_;
 };
 

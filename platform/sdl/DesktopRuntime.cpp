@@ -149,8 +149,8 @@ bool DesktopRuntime::Init(std::string& error) {
 }
 
 DesktopRuntime::~DesktopRuntime() {
-  // The game first (its sources still talk to the audio device), then its
-  // pictures, then the window.
+  // The renderer's textures and the game (whose sources still talk to the audio
+  // device) go before the devices they use, and all of them before SDL does.
   renderer_.reset();
   engine_.reset();
   trace_.reset();

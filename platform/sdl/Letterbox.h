@@ -14,21 +14,18 @@ struct Letterbox {
   static constexpr float kCanvasWidth = 720;
   static constexpr float kCanvasHeight = 1280;
 
-  int outputWidth = static_cast<int>(kCanvasWidth);
-  int outputHeight = static_cast<int>(kCanvasHeight);
   float scale = 1;  // pixels per canvas unit
   float left = 0;   // pixel of the canvas's left edge
   float top = 0;    // pixel of the canvas's top edge
 
   static Letterbox Fit(int width, int height) {
+    const auto outputWidth = static_cast<float>(std::max(width, 1));
+    const auto outputHeight = static_cast<float>(std::max(height, 1));
     Letterbox box;
-    box.outputWidth = std::max(width, 1);
-    box.outputHeight = std::max(height, 1);
-    box.scale = std::min(static_cast<float>(box.outputWidth) / kCanvasWidth,
-                         static_cast<float>(box.outputHeight) / kCanvasHeight);
+    box.scale = std::min(outputWidth / kCanvasWidth, outputHeight / kCanvasHeight);
     // Whole-pixel offsets keep the bars' edges sharp.
-    box.left = std::floor((static_cast<float>(box.outputWidth) - kCanvasWidth * box.scale) / 2);
-    box.top = std::floor((static_cast<float>(box.outputHeight) - kCanvasHeight * box.scale) / 2);
+    box.left = std::floor((outputWidth - kCanvasWidth * box.scale) / 2);
+    box.top = std::floor((outputHeight - kCanvasHeight * box.scale) / 2);
     return box;
   }
 

@@ -66,6 +66,10 @@ Mix_Music* MixerAudioDevice::Music(const std::string& file) {
 
 void MixerAudioDevice::ApplyVolume(int channel, float volume) const { Mix_Volume(channel, MixerVolume(volume * listener_)); }
 
+bool MixerAudioDevice::HoldsChannel(int voice, int channel) const {
+  return channel >= 0 && channelOwner_[static_cast<size_t>(channel)] == voice;
+}
+
 void MixerAudioDevice::Play(int voice, const engine::AudioClip& clip, float volume, bool loop, bool music) {
   Stop(voice);
   if (!open_ || clip.empty()) return;
@@ -74,7 +78,6 @@ void MixerAudioDevice::Play(int voice, const engine::AudioClip& clip, float volu
     if (!track) return;
     // One stream: the new music replaces whatever played.
     musicVoice_ = voice;
-    musicVolume_ = volume;
     Mix_VolumeMusic(MixerVolume(volume));
     Mix_PlayMusic(track, loop ? -1 : 1);
     return;
@@ -104,7 +107,7 @@ void MixerAudioDevice::Stop(int voice) {
   auto it = voices_.find(voice);
   if (it == voices_.end()) return;
   const int channel = it->second.channel;
-  if (channel >= 0 && channelOwner_[static_cast<size_t>(channel)] == voice) {
+  if (HoldsChannel(voice, channel)) {
     Mix_HaltChannel(channel);
     channelOwner_[static_cast<size_t>(channel)] = 0;
   }
@@ -113,15 +116,12 @@ void MixerAudioDevice::Stop(int voice) {
 
 void MixerAudioDevice::SetVolume(int voice, float volume) {
   if (!open_) return;
-  if (voice == musicVoice_) {
-    musicVolume_ = volume;
-    Mix_VolumeMusic(MixerVolume(volume));
-  }
+  if (voice == musicVoice_) Mix_VolumeMusic(MixerVolume(volume));
   auto it = voices_.find(voice);
   if (it == voices_.end()) return;
   it->second.volume = volume;
   const int channel = it->second.channel;
-  if (channel >= 0 && channelOwner_[static_cast<size_t>(channel)] == voice) ApplyVolume(channel, volume);
+  if (HoldsChannel(voice, channel)) ApplyVolume(channel, volume);
 }
 
 bool MixerAudioDevice::IsPlaying(int voice) const {
@@ -130,7 +130,7 @@ bool MixerAudioDevice::IsPlaying(int voice) const {
   auto it = voices_.find(voice);
   if (it == voices_.end()) return false;
   const int channel = it->second.channel;
-  return channel >= 0 && channelOwner_[static_cast<size_t>(channel)] == voice && Mix_Playing(channel) != 0;
+  return HoldsChannel(voice, channel) && Mix_Playing(channel) != 0;
 }
 
 void MixerAudioDevice::SetListenerVolume(float volume) {

@@ -43,13 +43,15 @@ class MixerAudioDevice : public engine::AudioDevice {
   Mix_Chunk* Chunk(const std::string& file);
   Mix_Music* Music(const std::string& file);
   void ApplyVolume(int channel, float volume) const;
+  // Whether `voice` still plays on the channel it was given: a channel passes on
+  // to the next sound once its own has stopped.
+  bool HoldsChannel(int voice, int channel) const;
 
   bool open_ = false;
   float listener_ = 1;
   std::unordered_map<int, Voice> voices_;
   std::vector<int> channelOwner_;  // voice per channel, 0 for none
   int musicVoice_ = 0;
-  float musicVolume_ = 1;
   std::map<std::string, Mix_Chunk*> chunks_;
   std::map<std::string, Mix_Music*> music_;
 };

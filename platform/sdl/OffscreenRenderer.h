@@ -25,8 +25,6 @@ class OffscreenRenderer {
   OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
 
   bool ready() const { return renderer_ != nullptr; }
-  int width() const { return surface_ ? surface_->w : 0; }
-  int height() const { return surface_ ? surface_->h : 0; }
 
   // Draws the current frame into the surface.
   void Draw(engine::Engine& engine);

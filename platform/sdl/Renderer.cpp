@@ -49,11 +49,19 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 Renderer::Renderer(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
 
 Renderer::~Renderer() {
-  for (auto& [file, picture] : pictures_)
-    if (picture.texture) SDL_DestroyTexture(picture.texture);
-  for (auto& [text, entry] : texts_) {
-    if (entry.fill) SDL_DestroyTexture(entry.fill);
-    if (entry.outline) SDL_DestroyTexture(entry.outline);
+  for (auto& [file, picture] : pictures_) Release(picture);
+  for (auto& [text, entry] : texts_) Release(entry);
+}
+
+void Renderer::Release(Picture& picture) {
+  if (picture.texture) SDL_DestroyTexture(picture.texture);
+  picture.texture = nullptr;
+}
+
+void Renderer::Release(RenderedText& entry) {
+  for (SDL_Texture** texture : {&entry.fill, &entry.outline}) {
+    if (*texture) SDL_DestroyTexture(*texture);
+    *texture = nullptr;
   }
 }
 
@@ -77,6 +85,12 @@ SDL_FRect Renderer::PixelRect(const engine::GameObject& object, engine::Vec2 siz
   const engine::Vec3 scale = object.WorldScale();
   const float w = std::abs(size.x * scale.x) * box_.scale, h = std::abs(size.y * scale.y) * box_.scale;
   return {box_.PixelX(at.x) - w / 2, box_.PixelY(at.y) - h / 2, w, h};
+}
+
+void Renderer::FillRect(const SDL_FRect& rect, engine::Color color) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+  SDL_RenderFillRectF(renderer_, &rect);
 }
 
 void Renderer::DrawObject(engine::GameObject& object, const SDL_Rect& clip) {
@@ -107,10 +121,7 @@ void Renderer::DrawImage(const engine::GameObject& object, const engine::Image& 
   dst.w *= fill;  // a gauge shows its left part
 
   if (!image.sprite) {
-    const engine::Color c = image.color;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-    SDL_RenderFillRectF(renderer_, &dst);
+    FillRect(dst, image.color);
     return;
   }
   if (image.sprite->empty()) return;
@@ -191,9 +202,7 @@ void Renderer::DrawParticles(const engine::GameObject& object, const engine::Par
       const SDL_Rect src{system.sprite->x, system.sprite->y, system.sprite->w, system.sprite->h};
       SDL_RenderCopyF(renderer_, picture->texture, EndsWith(system.sprite->file, ".svg") ? nullptr : &src, &dst);
     } else {
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-      SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
-      SDL_RenderFillRectF(renderer_, &dst);
+      FillRect(dst, color);
     }
   }
 }
@@ -238,10 +247,7 @@ Renderer::RenderedText* Renderer::TextFor(const engine::Text& text, int wrapWidt
 }
 
 void Renderer::Render(RenderedText& entry) {
-  for (SDL_Texture** texture : {&entry.fill, &entry.outline}) {
-    if (*texture) SDL_DestroyTexture(*texture);
-    *texture = nullptr;
-  }
+  Release(entry);
   TTF_Font* font = fonts_.Get(entry.fontSize, entry.bold);
   if (!font) return;
   fonts_.Layout(font, entry.text, entry.wrapWidth, lines_);
@@ -293,13 +299,12 @@ void Renderer::Sweep() {
   auto stale = [this](unsigned lastUsed) { return lastUsed + kKeepFrames < frame_; };
   for (auto it = pictures_.begin(); it != pictures_.end();) {
     if (!stale(it->second.lastUsed)) { ++it; continue; }
-    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    Release(it->second);
     it = pictures_.erase(it);
   }
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (!stale(it->second.lastUsed)) { ++it; continue; }
-    if (it->second.fill) SDL_DestroyTexture(it->second.fill);
-    if (it->second.outline) SDL_DestroyTexture(it->second.outline);
+    Release(it->second);
     it = texts_.erase(it);
   }
 }

@@ -46,9 +46,6 @@ class Renderer {
   // Clears the whole target and draws the canvas where `box` puts it.
   void Draw(engine::Engine& engine, const Letterbox& box);
 
-  size_t cachedPictures() const { return pictures_.size(); }
-  size_t cachedTexts() const { return texts_.size(); }
-
  private:
   struct Picture {
     SDL_Texture* texture = nullptr;  // nullptr: the file could not be read
@@ -77,10 +74,14 @@ class Renderer {
   void DrawParticles(const engine::GameObject& object, const engine::ParticleSystem& particles);
   // The object's rectangle in pixels: centre, world scale, size.
   SDL_FRect PixelRect(const engine::GameObject& object, engine::Vec2 size) const;
+  // A plain rectangle of a colour, for what has no picture.
+  void FillRect(const SDL_FRect& rect, engine::Color color);
 
   Picture* PictureFor(const engine::Sprite& sprite);
   RenderedText* TextFor(const engine::Text& text, int wrapWidth);
   void Render(RenderedText& entry);
+  static void Release(Picture& picture);
+  static void Release(RenderedText& entry);
   void Sweep();
 
   SDL_Renderer* renderer_;

@@ -134,11 +134,11 @@ constexpr float kFinishLength = 0.8f;
 constexpr float kStartLength = 0.8f;
 constexpr float kStartHold = 0.6f;
 constexpr float kCutInLength = 1.4f;
-// Event moments sit off the 1/60 s frame grid: an event whose moment a step reaches
-// exactly is not fired by the animator, and a lost end event would stall the skill.
-constexpr float kCutInSoundAt = 0.21f;
-constexpr float kCutInEndAt = 1.39f;
-constexpr float kFinishEndAt = 0.79f;
+// The cut-in sounds as the faces land and ends with its state; the finishing
+// burst hands back when it has played.
+constexpr float kCutInSoundAt = 0.2f;
+constexpr float kCutInEndAt = kCutInLength;
+constexpr float kFinishEndAt = kFinishLength;
 
 // A picture that draws nothing: what a sheet entry gives when the sheet is missing.
 SpriteRef Missing(const std::string& path) { return std::make_shared<const Sprite>(Sprite{path}); }

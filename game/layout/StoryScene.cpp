@@ -160,9 +160,7 @@ void BuildEffects(GameObject& stage, StoryController& c, const StorySceneLayout&
   Resources& resources = stage.engine().resources();
   if (layout.knifeEvade) {
     // The knife flies past, the princess dodges: the dodge sounds half-way and the
-    // knife is gone once it has passed; the effect clears itself at the end. (The
-    // moments stay off the 60 Hz frame grid: an event exactly on a frame's time
-    // would be passed over.)
+    // knife is gone once it has passed; the effect clears itself at the end.
     GameObject& effect = AddImage(stage, "GO_KnifeEvade", "", {0, 200, 0}, {480, 300});
     GameObject& knife = AddImage(effect, "GO_Knife", kArt.knife, {-160, 20, 0});
     // The knife points left and flies that way across the swoosh, gone by the time
@@ -174,13 +172,13 @@ void BuildEffects(GameObject& stage, StoryController& c, const StorySceneLayout&
     auto& animator = effect.AddComponent<Animator>();
     Animator::State swoosh;
     swoosh.name = "Evade";
-    swoosh.length = 0.62f;
+    swoosh.length = 0.6f;
     const auto& frames = resources.LoadSheet(kArt.knifeEvade);
     for (size_t i = 0; i < frames.size(); ++i) swoosh.frames.push_back({0.1f * static_cast<float>(i), frames[i]});
     swoosh.events = {{0.0f, SetActiveLater(knife, true)},
-                     {0.255f, Call(effect, "PlaySoundEvade")},
-                     {0.405f, Call(effect, "SetFalseKnife")},
-                     {0.615f, SetActiveLater(effect, false)}};
+                     {0.25f, Call(effect, "PlaySoundEvade")},
+                     {0.4f, Call(effect, "SetFalseKnife")},
+                     {swoosh.length, SetActiveLater(effect, false)}};
     animator.states.push_back(std::move(swoosh));
     effect.SetActive(false);
     c.GO_KnifeEvade = &effect;

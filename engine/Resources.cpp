@@ -108,6 +108,14 @@ SpriteRef Resources::LoadSprite(const std::string& path) {
   return sprites_[path] = sprite;
 }
 
+SpriteRef Resources::SheetSprite(const std::string& sheet, size_t index) {
+  const std::vector<SpriteRef>& sprites = LoadSheet(sheet);
+  if (index < sprites.size()) return sprites[index];
+  SpriteRef& missing = missingEntries_[sheet];
+  if (!missing) missing = std::make_shared<const Sprite>(Sprite{.path = sheet});
+  return missing;
+}
+
 const std::vector<SpriteRef>& Resources::LoadSheet(const std::string& path) {
   if (auto it = sheets_.find(path); it != sheets_.end()) return it->second;
   std::vector<SpriteRef>& sheet = sheets_[path];

@@ -42,6 +42,10 @@ class Resources {
   SpriteRef LoadSprite(const std::string& path);
   // All sprites of a sheet, in order; empty when the sheet is missing.
   const std::vector<SpriteRef>& LoadSheet(const std::string& path);
+  // One sprite of a sheet by its index. A sheet that is missing or too short gives
+  // a missing picture, which draws nothing (no sprite at all would be a plain
+  // rectangle of the image's colour).
+  SpriteRef SheetSprite(const std::string& sheet, size_t index);
   ClipRef LoadClip(const std::string& path);
   // The text of a text asset; empty when missing.
   const std::string& LoadText(const std::string& path);
@@ -58,6 +62,7 @@ class Resources {
   std::filesystem::path root_;
   std::map<std::string, SpriteRef> sprites_;
   std::map<std::string, std::vector<SpriteRef>> sheets_;
+  std::map<std::string, SpriteRef> missingEntries_;  // by sheet
   std::map<std::string, ClipRef> clips_;
   std::map<std::string, std::string> texts_;
   std::map<std::string, Template> templates_;

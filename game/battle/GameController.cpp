@@ -243,8 +243,7 @@ void GameController::PlayEffect(int effect) {
 engine::SpriteRef GameController::Sheet(size_t index) const {
   if (index < Spr_Images.size()) return Spr_Images[index];
   // Without the sheet a digit or button face shows nothing, not a blank rectangle.
-  static const auto kMissing = std::make_shared<const engine::Sprite>(engine::Sprite{kInterfaceSheet});
-  return kMissing;
+  return engine().resources().SheetSprite(kInterfaceSheet, index);
 }
 
 void GameController::SetUpButton(bool enabled) {

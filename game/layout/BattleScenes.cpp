@@ -140,19 +140,11 @@ constexpr float kCutInSoundAt = 0.2f;
 constexpr float kCutInEndAt = kCutInLength;
 constexpr float kFinishEndAt = kFinishLength;
 
-// A picture that draws nothing: what a sheet entry gives when the sheet is missing.
-SpriteRef Missing(const std::string& path) { return std::make_shared<const Sprite>(Sprite{path}); }
-
-SpriteRef SheetSprite(GameObject& root, const std::string& sheet, size_t index) {
-  const auto& sprites = root.engine().resources().LoadSheet(sheet);
-  return index < sprites.size() ? sprites[index] : Missing(sheet);
-}
-
 GameObject& AddSheetPicture(GameObject& parent, std::string name, size_t index, Vec3 at, Vec2 size = {}) {
   GameObject& object = parent.CreateChild(std::move(name));
   object.position = at;
   object.size = size;
-  object.AddComponent<Image>(SheetSprite(parent, art::kSheet, index)).raycastTarget = false;
+  object.AddComponent<Image>(parent.engine().resources().SheetSprite(art::kSheet, index)).raycastTarget = false;
   return object;
 }
 
@@ -160,7 +152,7 @@ GameObject& AddSheetButton(GameObject& parent, std::string name, size_t index, V
                            GameObject& target, std::string method) {
   GameObject& object = AddButton(parent, std::move(name), "", at, size, target, std::move(method));
   Image& image = *object.GetComponent<Image>();
-  image.sprite = SheetSprite(parent, art::kSheet, index);
+  image.sprite = parent.engine().resources().SheetSprite(art::kSheet, index);
   image.color = Color::White();
   return object;
 }
@@ -188,7 +180,7 @@ Animator& AddEffect(GameObject& parent, std::string name, const std::string& she
   GameObject& object = parent.CreateChild(std::move(name));
   object.position = at;
   const auto& frames = parent.engine().resources().LoadSheet(sheet);
-  object.AddComponent<Image>(frames.empty() ? Missing(sheet) : frames.front()).raycastTarget = false;
+  object.AddComponent<Image>(parent.engine().resources().SheetSprite(sheet, 0)).raycastTarget = false;
   auto& animator = object.AddComponent<Animator>();
   Animator::State state{"Play", length, false, {}, {}, false};
   for (size_t i = 0; i < frames.size(); ++i)

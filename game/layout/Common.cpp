@@ -80,16 +80,10 @@ GameObject& AddButton(GameObject& parent, std::string name, const std::string& s
 
 GameObject& AddSheetImage(GameObject& parent, std::string name, const std::string& sheet, size_t index,
                           Vec3 position, Vec2 size) {
-  const auto& sprites = parent.engine().resources().LoadSheet(sheet);
   GameObject& object = parent.CreateChild(std::move(name));
   object.position = position;
   object.size = size;
-  // A sheet that is missing or too short gives a missing picture, which draws
-  // nothing whatever its alpha does (no sprite at all would be a plain rectangle).
-  SpriteRef sprite = index < sprites.size()
-                         ? sprites[index]
-                         : std::make_shared<const Sprite>(Sprite{.path = sheet + "/" + std::to_string(index)});
-  auto& image = object.AddComponent<Image>(std::move(sprite));
+  auto& image = object.AddComponent<Image>(parent.engine().resources().SheetSprite(sheet, index));
   image.raycastTarget = false;
   return object;
 }

@@ -30,7 +30,10 @@ void MenuController::Start() {
 
 void MenuController::ApplyLocks() {
   const int reached = S_Singleton ? S_Singleton->GetMaxChapter() : 0;
-  auto openPicture = [this](size_t index) { return index < Spr_Images.size() ? Spr_Images[index] : nullptr; };
+  // Without the sheet an open button shows a missing picture, not a plain rectangle.
+  auto openPicture = [this](size_t index) {
+    return index < Spr_Images.size() ? Spr_Images[index] : engine().resources().SheetSprite(kSheet, index);
+  };
   if (reached < kFirstChapterPart2) {
     Disable(Btn_Part2);
     Disable(Btn_Part3);

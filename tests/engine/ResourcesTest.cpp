@@ -50,6 +50,12 @@ TEST_F(ResourcesTest, MissingResourcesAreEmpty) {
   EXPECT_TRUE(res.LoadText("Data/Part9DataK").empty());
   EXPECT_TRUE(res.LoadSheet("Img_Main/UIMain").empty());
   EXPECT_TRUE(engine::Resources(root_).LoadSheet("Img/sheet").empty()) << "a layout without its picture";
+  // An entry of a missing sheet is a missing picture, never no sprite at all
+  // (which would draw a plain rectangle).
+  const engine::SpriteRef entry = res.SheetSprite("Img_Main/UIMain", 7);
+  ASSERT_NE(entry, nullptr);
+  EXPECT_TRUE(entry->empty());
+  EXPECT_EQ(entry->path, "Img_Main/UIMain");
 }
 
 TEST_F(ResourcesTest, PathsStayInsideTheAssetFolder) {

@@ -57,6 +57,20 @@ TEST(MainMenu, OpenPartsShowTheirOpenPictures) {
   EXPECT_NE(lockedPicture, sheet[7]);
 }
 
+TEST(MainMenu, WithoutItsSheetAnOpenPartShowsAMissingPictureNotARectangle) {
+  GameRun run({.assets = "/nonexistent-assets"});
+  run.Load("01.Intro");
+  run.Frame();
+  run.state().SetMaxChapter(14);
+  run.Load("02.Menu");
+  run.Frames(2);
+  for (const char* part : {"Btn_Part2", "Btn_Part3"}) {
+    const auto& sprite = run.Find(part)->GetComponent<engine::Image>()->sprite;
+    ASSERT_NE(sprite, nullptr) << part;
+    EXPECT_TRUE(sprite->empty()) << part;
+  }
+}
+
 TEST(MainMenu, TitleAndLabelsInThePlayersLanguage) {
   struct Case {
     const char* language;

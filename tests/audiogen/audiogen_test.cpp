@@ -11,6 +11,7 @@
 
 #include "audiogen/AudioFile.h"
 #include "audiogen/Effect.h"
+#include "audiogen/Loudness.h"
 #include "audiogen/Mastering.h"
 #include "audiogen/ParseError.h"
 #include "audiogen/Pitch.h"
@@ -87,7 +88,7 @@ TEST(AudioGenLoop, RendersTheSameSamplesEveryTime) {
 TEST(AudioGenLevels, NothingReachesFullScaleHoweverHotTheInput) {
   // Everything at maximum: doubled voices, accented drums, the loudest target.
   const std::string hot =
-      "tempo 150\nloop off\nloudness -6\n"
+      "tempo 150\nloop off\n"
       "inst a saw voices=8 detune=40 vol=2 rev=1\n"
       "inst b square vol=2 oct=3 rev=1\n"
       "inst kit drums vol=2\n"
@@ -96,10 +97,10 @@ TEST(AudioGenLevels, NothingReachesFullScaleHoweverHotTheInput) {
       "b *:8 * * * * * * * | 1:16 5 8 5 1 5 8 5 1 5 8 5 1 5 8 5\n"
       "kit KKSSKKSSCCPPBBKK | KKSSKKSSCCPPBBKK\n";
   const std::string loudEffect =
-      "peak -1\nlayer noise gain=40 drive=10 decay=0.3\nlayer sine freq=80>40 gain=60 decay=0.5\n";
+      "level +10\nlayer noise gain=40 drive=10 decay=0.3\nlayer sine freq=80>40 gain=60 decay=0.5\n";
   const std::vector<AudioBuffer> clips = {renderScore(parseScore(hot), kRate),
                                           renderEffect(parseEffect(loudEffect), kRate)};
-  const float ceiling = static_cast<float>(dbToGain(kCeilingDb));
+  const float ceiling = static_cast<float>(dbToGain(kCeilingDbTp));
   const auto wav = std::filesystem::temp_directory_path() / "audiogen_test_hot.wav";
   const auto ogg = std::filesystem::temp_directory_path() / "audiogen_test_hot.ogg";
   for (const AudioBuffer& clip : clips) {
@@ -107,6 +108,7 @@ TEST(AudioGenLevels, NothingReachesFullScaleHoweverHotTheInput) {
     float peak = 0.0f;
     for (float s : clip.samples) peak = std::max(peak, std::abs(s));
     EXPECT_LE(peak, ceiling);
+    EXPECT_LE(truePeakDb(clip), kCeilingDbTp);  // between the samples too
     EXPECT_GT(peak, 0.5f * ceiling);  // brought up to level, not merely left quiet
 
     // Through 16-bit PCM and back: no sample wraps around to the other sign.
@@ -122,19 +124,29 @@ TEST(AudioGenLevels, NothingReachesFullScaleHoweverHotTheInput) {
     writeAudio(clip, ogg.string(), 0.1f);
     const AudioBuffer decoded = readAudio(ogg.string());
     ASSERT_EQ(decoded.samples.size(), clip.samples.size());
-    float decodedPeak = 0.0f;
-    for (float s : decoded.samples) decodedPeak = std::max(decodedPeak, std::abs(s));
-    EXPECT_LT(decodedPeak, 0.95f);
+    EXPECT_LE(truePeakDb(decoded), kCeilingDbTp);
   }
   std::filesystem::remove(wav);
   std::filesystem::remove(ogg);
 }
 
-TEST(AudioGenLevels, MeetsTheLoudnessItIsAskedFor) {
-  for (double target : {-20.0, -16.0}) {
-    Score score = parseScore(loopingScore("on", "A B"));
-    score.loudness = target;
-    EXPECT_NEAR(measure(renderScore(score, kRate)).rmsDb, target, 0.5) << target;
+TEST(AudioGenLevels, TracksShareOneLoudnessAndEffectsSitWhereTheySay) {
+  // A quiet and a hot arrangement of the same music end at the same loudness.
+  for (const std::string volume : {"0.05", "2"}) {
+    std::string text = loopingScore("on", "A B");
+    for (std::size_t at = text.find("vol=0.4"); at != std::string::npos; at = text.find("vol=0.4", at + 1)) {
+      text.replace(at + 4, 3, volume);
+    }
+    const AudioBuffer track = renderScore(parseScore(text), kRate);
+    EXPECT_NEAR(integratedLoudness(track), kMusicLufs, 0.3) << volume;
+    EXPECT_LE(truePeakDb(track), kCeilingDbTp) << volume;
+  }
+  for (double level : {-4.0, 0.0, 4.0}) {
+    const std::string text = "level " + std::to_string(level) +
+                             "\nlayer sine freq=180>60 sweep=0.05 decay=0.25 drive=1\nlayer noise bandpass=2000 decay=0.08 gain=0.5\n";
+    const AudioBuffer effect = renderEffect(parseEffect(text), kRate);
+    EXPECT_NEAR(maxMomentaryLoudness(effect), kMusicLufs + level, 0.3) << level;
+    EXPECT_LE(truePeakDb(effect), kCeilingDbTp) << level;
   }
 }
 
@@ -171,9 +183,10 @@ TEST(AudioGenParse, MistakesAreReportedAtTheirLine) {
   }
 
   const std::vector<Case> effects = {
-      {"peak -3\nlayer sine freq=300>80 decay=0.2\nlayer buzz decay=0.1\n", 3, "unknown source 'buzz'"},
+      {"level -3\nlayer sine freq=300>80 decay=0.2\nlayer buzz decay=0.1\n", 3, "unknown source 'buzz'"},
+      {"peak -3\nlayer sine freq=300>80 decay=0.2\n", 1, "unknown setting 'peak'"},
       {"layer noise lowpass=2000 highpass=300\n", 1, "one filter"},
-      {"peak -3\nlength 0.5\n\n# nothing here\n", 2, "no layers"},
+      {"level -3\nlength 0.5\n\n# nothing here\n", 2, "no layers"},
   };
   for (const Case& c : effects) {
     try {

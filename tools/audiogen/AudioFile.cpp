@@ -12,18 +12,12 @@
 #include <stdexcept>
 #include <vector>
 
+#include "audiogen/Loudness.h"
+#include "audiogen/Mastering.h"
+
 namespace audiogen {
 
 namespace {
-
-// Highest sample a decoded clip may reach: safely under full scale.
-constexpr double kDecodedLimitDb = -0.5;
-
-float peakOf(const std::vector<float>& samples) {
-  float peak = 0.0f;
-  for (float s : samples) peak = std::max(peak, std::abs(s));
-  return peak;
-}
 
 bool endsWith(const std::string& s, const std::string& suffix) {
   return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -92,21 +86,36 @@ void writePages(ogg_stream_state& stream, std::ofstream& out, bool flush) {
 }  // namespace
 
 void writeAudio(const AudioBuffer& audio, const std::string& path, float quality) {
+  writeAudio(
+      [&audio](double ceilingDb, double) {
+        AudioBuffer held = audio;
+        limitTruePeak(held, ceilingDb, false);
+        return held;
+      },
+      nullptr, path, quality);
+}
+
+void writeAudio(const Master& master, Meter loudness, const std::string& path, float quality) {
   if (endsWith(path, ".wav")) {
-    writeWav(audio, path);
+    writeWav(master(kLimiterCeilingDb, 0.0), path);
   } else if (endsWith(path, ".ogg")) {
     // Lossy coding rings around sharp transients (a whip crack) and can push a
-    // sample that was under the ceiling past full scale. Decode what was written and,
-    // if it went over, turn the clip down by the overshoot and encode it again.
-    const float limit = static_cast<float>(std::pow(10.0, kDecodedLimitDb / 20.0));
+    // true peak that was under the ceiling past it; at low rates it also drops the
+    // top octave, and with it some loudness of a bright clip. Decode what was
+    // written and master again with the peaks held lower or the level raised by
+    // what was lost: only the transients give way, not the loudness.
     const std::string trial = path + ".trial.ogg";
-    AudioBuffer scaled = audio;
+    double ceiling = kLimiterCeilingDb, boost = 0.0, aim = 0.0;
     for (int attempt = 0;; ++attempt) {
-      writeOgg(scaled, trial, quality);
-      const float peak = peakOf(readAudio(trial).samples);
-      if (peak <= limit || attempt == 4) break;
-      const float gain = 0.95f * limit / peak;
-      for (float& s : scaled.samples) s *= gain;
+      const AudioBuffer clip = master(ceiling, boost);
+      if (attempt == 0 && loudness) aim = loudness(clip);
+      writeOgg(clip, trial, quality);
+      const AudioBuffer decoded = readAudio(trial);
+      const double over = truePeakDb(decoded) - kCeilingDbTp;
+      const double lost = loudness ? aim - loudness(decoded) : 0.0;
+      if ((over <= 0.0 && std::abs(lost) < 0.2) || attempt == 4) break;
+      if (over > 0.0) ceiling -= over + 0.1;
+      boost += lost;
     }
     std::filesystem::rename(trial, path);
   } else {

@@ -42,8 +42,9 @@ struct EffectLayer {
 };
 
 struct Effect {
-  double peakDb = -1.0;
+  double levelLu = 0.0;                 // loudest 400 ms against the music, LU
   double maxSeconds = 0.0;              // 0 = as long as the layers ring
+  double drive = 0.0;                   // soft saturation of the whole mix, 0 = clean
   double reverbSize = 0.0, reverbLevel = 0.0;
   std::vector<EffectLayer> layers;
 };
@@ -51,7 +52,10 @@ struct Effect {
 // Throws ParseError naming the offending line.
 Effect parseEffect(std::string_view text);
 
-// Mono clip at `rate`, peak at the effect's level.
+// The raw mono mix at `rate`, before its level is set.
+AudioBuffer mixEffect(const Effect& effect, int rate);
+
+// The finished clip: its loudest 400 ms at the effect's level.
 AudioBuffer renderEffect(const Effect& effect, int rate);
 
 }  // namespace audiogen

@@ -95,10 +95,14 @@ Effect parseEffect(std::string_view text) {
     lastLine = line.number;
     if (w[0] == "layer") {
       effect.layers.push_back(parseLayer(w, line.number));
-    } else if (w[0] == "peak") {
-      if (w.size() != 2) throw ParseError(line.number, "write 'peak <dBFS>'");
-      effect.peakDb = parseNumber(w[1], line.number, "peak");
-      if (effect.peakDb > -1.0 || effect.peakDb < -40.0) throw ParseError(line.number, "peak must lie between -40 and -1 dBFS");
+    } else if (w[0] == "level") {
+      if (w.size() != 2) throw ParseError(line.number, "write 'level <LU against the music>', e.g. 'level +4'");
+      effect.levelLu = parseNumber(w[1], line.number, "level");
+      if (effect.levelLu < -20.0 || effect.levelLu > 10.0) throw ParseError(line.number, "level must lie between -20 and +10 LU");
+    } else if (w[0] == "drive") {
+      if (w.size() != 2) throw ParseError(line.number, "write 'drive <amount>'");
+      effect.drive = parseNumber(w[1], line.number, "drive");
+      if (effect.drive < 0.0 || effect.drive > 10.0) throw ParseError(line.number, "drive must lie between 0 and 10");
     } else if (w[0] == "length") {
       if (w.size() != 2) throw ParseError(line.number, "write 'length <seconds>'");
       effect.maxSeconds = parseNumber(w[1], line.number, "length");
@@ -109,7 +113,7 @@ Effect parseEffect(std::string_view text) {
       effect.reverbSize = std::clamp(p.number("size", 0.5), 0.0, 1.0);
       effect.reverbLevel = std::clamp(p.number("level", 0.3), 0.0, 4.0);
     } else {
-      throw ParseError(line.number, "unknown setting '" + w[0] + "' (layer peak length reverb)");
+      throw ParseError(line.number, "unknown setting '" + w[0] + "' (layer level drive length reverb)");
     }
   }
   if (effect.layers.empty()) throw ParseError(lastLine, "the effect has no layers");

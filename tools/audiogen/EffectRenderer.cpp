@@ -109,9 +109,19 @@ void renderStrike(const EffectLayer& layer, double startSeconds, double pitch, d
   }
 }
 
+// Rounds the mix's peaks off as a driven amplifier would: a short hit keeps its body
+// but loses the spikes that would hold its loudness down under the ceiling.
+void saturate(AudioBuffer& audio, double drive) {
+  float peak = 0.0f;
+  for (float s : audio.samples) peak = std::max(peak, std::abs(s));
+  if (peak <= 0.0f) return;
+  const double norm = 1.0 / std::tanh(drive);
+  for (float& s : audio.samples) s = static_cast<float>(std::tanh(drive * s / peak) * norm);
+}
+
 }  // namespace
 
-AudioBuffer renderEffect(const Effect& effect, int rate) {
+AudioBuffer mixEffect(const Effect& effect, int rate) {
   std::vector<float> mono;
   for (const EffectLayer& layer : effect.layers) {
     NoiseSource chance(mixSeed(layer.seed, 77));
@@ -144,7 +154,13 @@ AudioBuffer renderEffect(const Effect& effect, int rate) {
     }
   }
   trimRingOut(audio, 60.0);
-  setPeak(audio, effect.peakDb);
+  if (effect.drive > 0.0) saturate(audio, effect.drive);
+  return audio;
+}
+
+AudioBuffer renderEffect(const Effect& effect, int rate) {
+  AudioBuffer audio = mixEffect(effect, rate);
+  masterEffect(audio, effect.levelLu);
   return audio;
 }
 

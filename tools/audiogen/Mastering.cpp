@@ -2,12 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <utility>
+#include <vector>
+
+#include "audiogen/Loudness.h"
 
 namespace audiogen {
 
 namespace {
 
-constexpr float kKnee = 0.7f;
+constexpr double kLookAheadSeconds = 0.0015;
+constexpr double kReleaseSeconds = 0.08;
 
 double peakOf(const AudioBuffer& audio) {
   double peak = 0.0;
@@ -22,39 +28,92 @@ double rmsOf(const AudioBuffer& audio) {
   return std::sqrt(sum / static_cast<double>(audio.samples.size()));
 }
 
+void scale(AudioBuffer& audio, double gain) {
+  for (float& s : audio.samples) s = static_cast<float>(s * gain);
+}
+
+// Gain steps towards a loudness: raise or lower, limit, measure again. Limiting
+// takes a little loudness away, so a second or third step makes it up.
+template <typename Meter>
+void bringTo(AudioBuffer& audio, double targetLufs, double ceilingDb, bool loop, int steps, Meter meter) {
+  for (int step = 0; step < steps; ++step) {
+    const double gap = targetLufs - meter(audio);
+    if (step > 0 && std::abs(gap) < 0.05) break;
+    scale(audio, dbToGain(gap));
+    limitTruePeak(audio, ceilingDb, loop);
+  }
+}
+
 }  // namespace
 
 double dbToGain(double db) { return std::pow(10.0, db / 20.0); }
 double gainToDb(double gain) { return gain > 1e-10 ? 20.0 * std::log10(gain) : -200.0; }
 
-float softLimit(float x, float ceiling) {
-  const float knee = kKnee * ceiling;
-  const float magnitude = std::abs(x);
-  if (magnitude <= knee) return x;
-  const float room = ceiling - knee;
-  float bent = knee + room * std::tanh((magnitude - knee) / room);
-  bent = std::min(bent, std::nextafter(ceiling, 0.0f));
-  return x < 0.0f ? -bent : bent;
+void masterTrack(AudioBuffer& audio, bool loop, double limiterCeilingDb, double boostLu) {
+  if (peakOf(audio) <= 0.0) return;
+  bringTo(audio, kMusicLufs + boostLu, limiterCeilingDb, loop, 4, integratedLoudness);
 }
 
-void setLoudness(AudioBuffer& audio, double targetRmsDb, double ceilingDb) {
-  const double rms = rmsOf(audio);
-  const double peak = peakOf(audio);
-  if (rms <= 0.0 || peak <= 0.0) return;
+void masterEffect(AudioBuffer& audio, double levelLu, double limiterCeilingDb) {
+  if (peakOf(audio) <= 0.0) return;
+  bringTo(audio, kMusicLufs + levelLu, limiterCeilingDb, false, 10, maxMomentaryLoudness);
+}
+
+void limitTruePeak(AudioBuffer& audio, double ceilingDb, bool loop) {
+  const std::size_t n = audio.frames();
+  const std::size_t channels = static_cast<std::size_t>(audio.channels);
   const double ceiling = dbToGain(ceilingDb);
-  // Peaks may be pushed up to 1.5 x the ceiling; the limiter folds them back under it.
-  const double gain = std::min(dbToGain(targetRmsDb) / rms, 1.5 * ceiling / peak);
-  const float c = static_cast<float>(ceiling);
-  for (float& s : audio.samples) s = softLimit(static_cast<float>(s * gain), c);
-}
+  const std::vector<float> envelope = truePeakEnvelope(audio);
+  if (n == 0 || *std::max_element(envelope.begin(), envelope.end()) <= ceiling) return;
 
-void setPeak(AudioBuffer& audio, double peakDb) {
-  const double peak = peakOf(audio);
-  if (peak <= 0.0) return;
-  const double target = std::min(dbToGain(peakDb), dbToGain(kCeilingDb));
-  const float gain = static_cast<float>(target / peak);
-  const float limit = static_cast<float>(target);
-  for (float& s : audio.samples) s = std::clamp(s * gain, -limit, limit);
+  // The gain each frame needs on its own; outside a one-shot nothing needs any.
+  auto need = [&](std::ptrdiff_t i) {
+    if (loop) i = ((i % static_cast<std::ptrdiff_t>(n)) + static_cast<std::ptrdiff_t>(n)) % static_cast<std::ptrdiff_t>(n);
+    else if (i < 0 || i >= static_cast<std::ptrdiff_t>(n)) return 1.0;
+    const double e = envelope[static_cast<std::size_t>(i)];
+    return e > ceiling ? ceiling / e : 1.0;
+  };
+  const std::size_t look = std::max<std::size_t>(1, static_cast<std::size_t>(kLookAheadSeconds * audio.rate));
+
+  // Lowest need over the next `look` frames (a monotonic queue of candidates).
+  std::vector<double> ahead(n);
+  std::deque<std::pair<std::ptrdiff_t, double>> queue;
+  for (std::ptrdiff_t i = 0; i < static_cast<std::ptrdiff_t>(n + look); ++i) {
+    const double g = need(i);
+    while (!queue.empty() && queue.back().second >= g) queue.pop_back();
+    queue.emplace_back(i, g);
+    const std::ptrdiff_t first = i - static_cast<std::ptrdiff_t>(look);
+    if (first < 0) continue;
+    while (queue.front().first < first) queue.pop_front();
+    ahead[static_cast<std::size_t>(first)] = queue.front().second;
+  }
+
+  // Falls at once, recovers slowly; a loop goes round twice so its start already
+  // recovers from its end.
+  const double recover = 1.0 - std::exp(-1.0 / (kReleaseSeconds * audio.rate));
+  std::vector<double> held(n);
+  double g = 1.0;
+  for (int round = 0; round < (loop ? 2 : 1); ++round) {
+    for (std::size_t i = 0; i < n; ++i) {
+      g = std::min(ahead[i], g + (1.0 - g) * recover);
+      held[i] = g;
+    }
+  }
+
+  // Averaged over the look-ahead: every frame of the average lies at or under the
+  // need of the peak it prepares for, so the peak is held and the fall is smooth.
+  auto heldAt = [&](std::ptrdiff_t i) {
+    if (i >= 0) return held[static_cast<std::size_t>(i)];
+    return loop ? held[static_cast<std::size_t>(i + static_cast<std::ptrdiff_t>(n))] : held[0];
+  };
+  double sum = 0.0;
+  for (std::ptrdiff_t j = -static_cast<std::ptrdiff_t>(look); j < 0; ++j) sum += heldAt(j);
+  for (std::size_t i = 0; i < n; ++i) {
+    sum += held[i];
+    const float gain = static_cast<float>(sum / static_cast<double>(look + 1));
+    for (std::size_t c = 0; c < channels; ++c) audio.samples[i * channels + c] *= gain;
+    sum -= heldAt(static_cast<std::ptrdiff_t>(i) - static_cast<std::ptrdiff_t>(look));
+  }
 }
 
 void trimRingOut(AudioBuffer& audio, double belowPeakDb) {

@@ -1,26 +1,39 @@
 #pragma once
-// Final level of a clip: loudness targets, a soft ceiling that no sample can pass,
-// trimming of a ring-out, and the numbers the build prints for every clip.
+// Final level of a clip. Every track is brought to one integrated loudness, so
+// nothing jumps at a scene change; every effect is placed by its loudest 400 ms
+// against that music; a true-peak limiter keeps every clip under one ceiling.
 
 #include "audiogen/AudioBuffer.h"
 
 namespace audiogen {
 
-// Leaves headroom for the small overshoots of lossy encoding.
-constexpr double kCeilingDb = -1.0;
+// Loudness of every track: about what phone games and streaming play at, loud
+// enough for a small speaker, with room for the effects above it.
+constexpr double kMusicLufs = -16.0;
+
+// No clip's true peak may pass this (headroom for a phone's resampler and codec).
+constexpr double kCeilingDbTp = -1.0;
+
+// Where the limiter holds the peaks: a little under the ceiling, since its gain
+// curve and lossy coding each add a little between the samples.
+constexpr double kLimiterCeilingDb = kCeilingDbTp - 0.5;
 
 double dbToGain(double db);
 double gainToDb(double gain);
 
-// Bends samples above 70% of the ceiling smoothly towards it; never reaches it.
-float softLimit(float x, float ceiling);
+// Brings a track to kMusicLufs integrated loudness under the true-peak ceiling. A
+// looping track is limited as the circle it plays, so the gain at its end runs
+// into the gain at its start.
+void masterTrack(AudioBuffer& audio, bool loop, double limiterCeilingDb = kLimiterCeilingDb,
+                 double boostLu = 0.0);
 
-// Scales the clip to an RMS of `targetRmsDb`, as far as its peaks allow a gentle soft
-// limit to hold them under `ceilingDb`, then applies that limit.
-void setLoudness(AudioBuffer& audio, double targetRmsDb, double ceilingDb);
+// Brings an effect's loudest 400 ms to `levelLu` above the music (below it when
+// negative), under the true-peak ceiling.
+void masterEffect(AudioBuffer& audio, double levelLu, double limiterCeilingDb = kLimiterCeilingDb);
 
-// Scales the clip so its highest sample sits at `peakDb` (short effects).
-void setPeak(AudioBuffer& audio, double peakDb);
+// Look-ahead limiter on the four-times oversampled waveform: the gain falls smoothly
+// in the 1.5 ms before a peak that would pass `ceilingDb` and recovers over 80 ms.
+void limitTruePeak(AudioBuffer& audio, double ceilingDb, bool loop);
 
 // Cuts a clip that does not loop once it has fallen `belowPeakDb` under its peak,
 // fading the last moment to silence.

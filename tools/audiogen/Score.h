@@ -55,7 +55,6 @@ struct Score {
   int meterTop = 4;
   int meterBottom = 4;
   bool loop = true;        // the clip's end runs straight into its start
-  double loudness = -17.0; // target RMS in dBFS
   double tail = 4.0;       // seconds allowed for the ring-out of a clip that does not loop
   ReverbSettings reverb;
   EchoSettings echo;

@@ -20,7 +20,7 @@ constexpr double kEpsilon = 1e-6;
 constexpr float kNormal = 0.8f, kAccent = 1.0f, kSoft = 0.5f;
 constexpr float kDrumNormal = 0.72f, kDrumAccent = 1.0f;
 
-constexpr std::string_view kDirectives[] = {"title", "tempo", "meter",  "key",  "loop", "loudness", "tail",
+constexpr std::string_view kDirectives[] = {"title", "tempo", "meter",  "key",  "loop", "tail",
                                             "reverb", "echo", "inst",   "form", "section", "chords"};
 
 bool isDirective(std::string_view word) {
@@ -104,9 +104,6 @@ class ScoreReader {
     } else if (head == "loop") {
       if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) throw ParseError(n, "write 'loop on' or 'loop off'");
       score_.loop = w[1] == "on";
-    } else if (head == "loudness") {
-      score_.loudness = single(line, "loudness");
-      if (score_.loudness < -40 || score_.loudness > -6) throw ParseError(n, "loudness must lie between -40 and -6 dB");
     } else if (head == "tail") {
       score_.tail = single(line, "tail");
       if (score_.tail < 0 || score_.tail > 20) throw ParseError(n, "tail must lie between 0 and 20 seconds");

@@ -166,13 +166,13 @@ AudioBuffer mixScore(const Score& score, int rate) {
     out.samples[2 * i] = buses.dryL[i];
     out.samples[2 * i + 1] = buses.dryR[i];
   }
+  if (!score.loop) trimRingOut(out);
   return out;
 }
 
 AudioBuffer renderScore(const Score& score, int rate) {
   AudioBuffer audio = mixScore(score, rate);
-  if (!score.loop) trimRingOut(audio);
-  setLoudness(audio, score.loudness, kCeilingDb);
+  masterTrack(audio, score.loop);
   return audio;
 }
 

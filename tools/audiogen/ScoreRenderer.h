@@ -8,11 +8,12 @@
 
 namespace audiogen {
 
-// The raw mix, before loudness is set.
+// The raw mix, before loudness is set; a clip that does not loop is trimmed after
+// its ring-out.
 AudioBuffer mixScore(const Score& score, int rate);
 
-// The finished clip: mixed, brought to the score's loudness without clipping, and
-// for a clip that does not loop, trimmed after its ring-out.
+// The finished clip: the mix brought to the loudness of all music under the
+// true-peak ceiling.
 AudioBuffer renderScore(const Score& score, int rate);
 
 }  // namespace audiogen

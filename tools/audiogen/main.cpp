@@ -4,6 +4,7 @@
 //
 //   brawnelle-audiogen [--rate HZ] [--quality Q] [--name NAME] INPUT OUTPUT
 //   brawnelle-audiogen --analyse FILE...     decode clips and print the same numbers
+//                                            (a mono clip is read as an effect)
 
 #include <cstdio>
 #include <exception>
@@ -14,11 +15,13 @@
 
 #include "audiogen/AudioFile.h"
 #include "audiogen/Effect.h"
+#include "audiogen/Loudness.h"
 #include "audiogen/Mastering.h"
 #include "audiogen/ParseError.h"
 #include "audiogen/ScoreParser.h"
 #include "audiogen/ScoreRenderer.h"
 #include "audiogen/TextLines.h"
+#include "audiogen/Translation.h"
 
 namespace {
 
@@ -36,10 +39,14 @@ std::string readText(const std::string& path) {
   return text.str();
 }
 
-void report(const std::string& name, const AudioBuffer& audio, bool loop) {
-  ClipStats s = measure(audio);
-  std::printf("%-20s %6.2f s  %s %5d Hz  peak %6.1f dBFS  RMS %6.1f dBFS", name.c_str(), s.seconds,
-              audio.channels == 2 ? "stereo" : "mono  ", audio.rate, s.peakDb, s.rmsDb);
+// A track is heard by its integrated loudness, an effect by its loudest 400 ms.
+void report(const std::string& name, const AudioBuffer& audio, bool effect, bool loop) {
+  const ClipStats s = measure(audio);
+  auto loudness = effect ? maxMomentaryLoudness : integratedLoudness;
+  const double lufs = loudness(audio);
+  std::printf("%-20s %6.2f s  %s %5d Hz  %s %6.1f LUFS  true peak %5.1f dBTP  below 60 Hz %4.1f %%  phone -%4.1f LU",
+              name.c_str(), s.seconds, audio.channels == 2 ? "stereo" : "mono  ", audio.rate, effect ? "loudest" : "loudness",
+              lufs, truePeakDb(audio), 100.0 * energyShareBelow(audio, 60.0), lufs - loudness(phoneSpeaker(audio)));
   if (loop) std::printf("  loop seam %.2f", s.seam);
   std::printf("\n");
 }
@@ -86,7 +93,7 @@ int main(int argc, char** argv) {
     for (const std::string& file : files) {
       try {
         AudioBuffer audio = readAudio(file);
-        report(file, audio, true);
+        report(file, audio, audio.channels == 1, audio.channels == 2);
       } catch (const std::exception& e) {
         std::fprintf(stderr, "brawnelle-audiogen: %s\n", e.what());
         status = 1;
@@ -101,21 +108,34 @@ int main(int argc, char** argv) {
   if (name.empty()) name = output;
   try {
     const std::string text = readText(input);
-    AudioBuffer audio;
-    bool loop = false;
+    AudioBuffer mix;
+    Master master;
+    bool loop = false, effect = false;
     if (endsWith(input, ".score")) {
       Score score = parseScore(text);
       loop = score.loop;
-      audio = renderScore(score, rate);
+      mix = mixScore(score, rate);
+      master = [&mix, loop](double ceilingDb, double boostLu) {
+        AudioBuffer track = mix;
+        masterTrack(track, loop, ceilingDb, boostLu);
+        return track;
+      };
     } else if (endsWith(input, ".sfx")) {
-      audio = renderEffect(parseEffect(text), rate);
+      const Effect description = parseEffect(text);
+      mix = mixEffect(description, rate);
+      master = [&mix, level = description.levelLu](double ceilingDb, double boostLu) {
+        AudioBuffer clip = mix;
+        masterEffect(clip, level + boostLu, ceilingDb);
+        return clip;
+      };
+      effect = true;
     } else {
       std::fprintf(stderr, "brawnelle-audiogen: %s: the input must be a .score or a .sfx file\n", input.c_str());
       return 2;
     }
-    writeAudio(audio, output, quality);
+    writeAudio(master, effect ? maxMomentaryLoudness : integratedLoudness, output, quality);
     // Report what the game will play: the decoded file, after lossy coding.
-    report(name, readAudio(output), loop);
+    report(name, readAudio(output), effect, loop);
   } catch (const ParseError& e) {
     std::fprintf(stderr, "%s:%d: error: %s\n", input.c_str(), e.line(), e.message().c_str());
     return 1;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <numbers>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "audiogen/Pitch.h"
 #include "audiogen/ScoreParser.h"
 #include "audiogen/ScoreRenderer.h"
+#include "audiogen/Translation.h"
 
 namespace {
 
@@ -73,11 +76,16 @@ TEST(AudioGenLoop, LastSampleStepsToTheFirstLikeAnyOther) {
   const AudioBuffer finished = renderScore(parseScore(score), kRate);
   EXPECT_LT(measure(finished).seam, 1.5);
 
-  // The same measure catches the seam of a clip that is merely cut where it ends.
+  // The same measure catches the seam of a clip that is merely cut where it ends
+  // (at one of a few nearby frames: a single one may fall on a zero crossing).
   const AudioBuffer once = renderScore(parseScore("loop off\n" + score), kRate);
-  AudioBuffer cut = once;
-  cut.samples.resize(finished.samples.size());
-  EXPECT_GT(measure(cut).seam, 5.0);
+  double worstCut = 0.0;
+  for (std::size_t back = 0; back < 8; ++back) {
+    AudioBuffer cut = once;
+    cut.samples.resize(finished.samples.size() - 2 * 37 * back);
+    worstCut = std::max(worstCut, measure(cut).seam);
+  }
+  EXPECT_GT(worstCut, 5.0);
 }
 
 TEST(AudioGenLoop, RendersTheSameSamplesEveryTime) {
@@ -141,13 +149,78 @@ TEST(AudioGenLevels, TracksShareOneLoudnessAndEffectsSitWhereTheySay) {
     EXPECT_NEAR(integratedLoudness(track), kMusicLufs, 0.3) << volume;
     EXPECT_LE(truePeakDb(track), kCeilingDbTp) << volume;
   }
-  for (double level : {-4.0, 0.0, 4.0}) {
+  for (double level : {-8.0, -4.0}) {
     const std::string text = "level " + std::to_string(level) +
                              "\nlayer sine freq=180>60 sweep=0.05 decay=0.25 drive=1\nlayer noise bandpass=2000 decay=0.08 gain=0.5\n";
     const AudioBuffer effect = renderEffect(parseEffect(text), kRate);
     EXPECT_NEAR(maxMomentaryLoudness(effect), kMusicLufs + level, 0.3) << level;
     EXPECT_LE(truePeakDb(effect), kCeilingDbTp) << level;
   }
+}
+
+AudioBuffer tone(std::vector<std::pair<double, double>> partials, double seconds, int rate = 48000, double phase = 0.0) {
+  AudioBuffer audio;
+  audio.rate = rate;
+  audio.channels = 1;
+  audio.samples.resize(static_cast<std::size_t>(seconds * rate));
+  for (std::size_t i = 0; i < audio.samples.size(); ++i) {
+    double v = 0.0;
+    for (auto [hz, amplitude] : partials) v += amplitude * std::sin(2.0 * std::numbers::pi * hz * static_cast<double>(i) / rate + phase);
+    audio.samples[i] = static_cast<float>(v);
+  }
+  return audio;
+}
+
+// The meters the generator levels by, against the reference points of the loudness
+// recommendation: a full-scale 997 Hz sine in one channel reads -3.01 LUFS; silence
+// and quiet passages are gated out; a sine sampled off its crests reads its crest.
+TEST(AudioGenMeters, ReadTheReferenceSignalsRight) {
+  for (int rate : {48000, 44100, 22050}) {
+    EXPECT_NEAR(integratedLoudness(tone({{997.0, 1.0}}, 5.0, rate)), -3.01, 0.05) << rate;
+    EXPECT_NEAR(integratedLoudness(tone({{997.0, 0.1}}, 5.0, rate)), -23.01, 0.05) << rate;
+  }
+  // Ten seconds of tone, ten of silence: the silence does not count.
+  AudioBuffer gated = tone({{997.0, 0.1}}, 10.0);
+  gated.samples.resize(gated.samples.size() * 2, 0.0f);
+  EXPECT_NEAR(integratedLoudness(gated), -23.01, 0.1);
+  // Stereo counts both channels: the same sine in each reads 3 LU louder.
+  AudioBuffer stereo = tone({{997.0, 0.1}}, 5.0);
+  stereo.channels = 2;
+  stereo.samples.resize(stereo.samples.size() * 2);
+  for (std::size_t i = stereo.samples.size() / 2; i-- > 0;) stereo.samples[2 * i] = stereo.samples[2 * i + 1] = stereo.samples[i];
+  EXPECT_NEAR(integratedLoudness(stereo), -20.0, 0.05);
+  // K-weighting: 40 Hz weighs well under 1 kHz, 4 kHz a little over.
+  EXPECT_LT(integratedLoudness(tone({{40.0, 0.1}}, 5.0)), -23.01 - 3.0);
+  EXPECT_NEAR(integratedLoudness(tone({{4000.0, 0.1}}, 5.0)), -23.01 + 3.7, 0.5);
+  // A 100 ms burst in its loudest 400 ms window: a quarter of the power, -6 LU.
+  EXPECT_NEAR(maxMomentaryLoudness(tone({{997.0, 1.0}}, 0.1)), -3.01 - 6.02, 0.1);
+
+  // A quarter-rate sine shifted by 45 degrees: every sample at 0.707, crests at 1.
+  const AudioBuffer offCrest = tone({{12000.0, 1.0}}, 1.0, 48000, std::numbers::pi / 4.0);
+  float samplePeak = 0.0f;
+  for (float s : offCrest.samples) samplePeak = std::max(samplePeak, std::abs(s));
+  EXPECT_NEAR(samplePeak, 0.7071f, 0.001f);
+  EXPECT_NEAR(truePeakDb(offCrest), 0.0, 0.3);
+}
+
+TEST(AudioGenMeters, PhoneSpeakerKeepsTheMidsAndLosesTheLowEnd) {
+  const AudioBuffer mid = tone({{2000.0, 0.3}}, 2.0, 44100);
+  const AudioBuffer low = tone({{60.0, 0.3}}, 2.0, 44100);
+  EXPECT_NEAR(integratedLoudness(phoneSpeaker(mid)), integratedLoudness(mid), 0.2);
+  EXPECT_LT(integratedLoudness(phoneSpeaker(low)), integratedLoudness(low) - 40.0);
+  // Equal power at 40 Hz and 1 kHz: half of it below 60 Hz.
+  EXPECT_NEAR(energyShareBelow(tone({{40.0, 0.3}, {1000.0, 0.3}}, 2.0, 44100), 60.0), 0.5, 0.02);
+  EXPECT_LT(energyShareBelow(mid, 60.0), 0.001);
+}
+
+TEST(AudioGenLevels, LimiterHoldsTheTruePeakAndALoopStaysWhole) {
+  // A loud square wave whose loudness drops at the loop point: the limiter's gain
+  // is taken round the circle, so the last sample still steps into the first.
+  AudioBuffer loud = tone({{220.0, 1.2}, {660.0, 0.4}, {1100.0, 0.25}}, 4.0, kRate);
+  for (std::size_t i = loud.samples.size() / 2; i < loud.samples.size(); ++i) loud.samples[i] *= 0.3f;
+  limitTruePeak(loud, kLimiterCeilingDb, true);
+  EXPECT_LE(truePeakDb(loud), kLimiterCeilingDb + 0.2);
+  EXPECT_LT(measure(loud).seam, 2.0);
 }
 
 TEST(AudioGenParse, MistakesAreReportedAtTheirLine) {

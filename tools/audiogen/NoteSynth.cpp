@@ -116,6 +116,12 @@ void NoteSynth::render(const Instrument& inst, double frequency, float velocity,
   if (inst.highpass > 0.0) {
     for (SvfFilter& f : high) f.set(inst.highpass, 0.7, rate_);
   }
+  // No two held notes swing alike: each note's vibrato is a little faster or slower,
+  // wider or narrower, and sets in a little sooner or later.
+  NoiseSource feel(mixSeed(seed, 0x76696272u));
+  const double vibratoRate = inst.vibratoRate * (0.88 + 0.24 * feel.unit());
+  const double vibratoDepth = inst.vibratoDepth * (0.7 + 0.6 * feel.unit());
+  const double vibratoDelay = inst.vibratoDelay * (0.75 + 0.5 * feel.unit());
   const double fmDecayCoef = std::exp(-1.0 / (inst.fmDecay * rate_));
   double fmEnv = 1.0;
   const float gain = static_cast<float>(velocity);
@@ -124,9 +130,9 @@ void NoteSynth::render(const Instrument& inst, double frequency, float velocity,
     const double t = static_cast<double>(i) / rate_;
     if (sweeping && (i & 31) == 0) setCutoff(t);
     double bend = 1.0;
-    if (inst.vibratoDepth > 0.0 && t > inst.vibratoDelay) {
-      double ramp = std::min(1.0, (t - inst.vibratoDelay) / 0.3);
-      double x = inst.vibratoDepth / 12.0 * ramp * sine.at(inst.vibratoRate * t) * std::numbers::ln2;
+    if (vibratoDepth > 0.0 && t > vibratoDelay) {
+      double ramp = std::min(1.0, (t - vibratoDelay) / 0.3);
+      double x = vibratoDepth / 12.0 * ramp * sine.at(vibratoRate * t) * std::numbers::ln2;
       bend = 1.0 + x + 0.5 * x * x;
     }
     const double f = frequency * bend;

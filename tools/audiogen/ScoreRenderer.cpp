@@ -20,6 +20,15 @@ namespace {
 // Longer than the ring-out of the largest room and the longest echo chain.
 constexpr double kWarmUpSeconds = 12.0;
 
+// A player is never exactly on the grid nor exactly even: each note lands up to
+// this much behind the beat and this much softer or louder (drummers keep tighter
+// time). Only behind: a note pulled before the first beat of a loop would sound at
+// its end and cut into the seam.
+constexpr double kNoteTimingSeconds = 0.012, kHitTimingSeconds = 0.005;
+constexpr double kNoteVelocitySpread = 0.12, kHitVelocitySpread = 0.14;
+
+std::size_t frameAt(double seconds, int rate) { return static_cast<std::size_t>(std::llround(seconds * rate)); }
+
 // The track under construction: the dry mix and the two effect sends.
 class Buses {
  public:
@@ -135,12 +144,13 @@ AudioBuffer mixScore(const Score& score, int rate) {
     for (const ScoreNote& note : section.notes) {
       const Instrument& inst = score.instruments[static_cast<std::size_t>(note.instrument)];
       NoiseSource humanise(note.seed);
-      float velocity = note.velocity * static_cast<float>(1.0 + 0.06 * (humanise.unit() - 0.5));
+      float velocity = note.velocity * static_cast<float>(1.0 + kNoteVelocitySpread * (humanise.unit() - 0.5));
+      const double late = kNoteTimingSeconds * humanise.unit();
       double frequency = noteFrequency(note.pitch + section.transpose);
       synth.render(inst, frequency, velocity, note.length * spb * inst.gate, note.seed, block);
       double gl = 0.0, gr = 0.0;
       panGains(inst.pan, gl, gr);
-      std::size_t start = static_cast<std::size_t>(std::llround((sectionStart + note.beat) * spb * rate));
+      const std::size_t start = frameAt((sectionStart + note.beat) * spb + late, rate);
       const std::vector<float>& right = block.stereo ? block.right : block.left;
       buses.add(start, block.left, right, gl * inst.volume, gr * inst.volume, inst.reverbSend, inst.echoSend);
     }
@@ -149,8 +159,10 @@ AudioBuffer mixScore(const Score& score, int rate) {
       const std::vector<float>& drum = drums.hit(hit, kit.drumTune);
       double gl = 0.0, gr = 0.0;
       panGains(kit.pan + drumPan(hit.kind), gl, gr);
-      double gain = kit.volume * hit.velocity;
-      std::size_t start = static_cast<std::size_t>(std::llround((sectionStart + hit.beat) * spb * rate));
+      NoiseSource humanise(mixSeed(hit.seed, 0x68697473u));
+      const double gain = kit.volume * hit.velocity * (1.0 + kHitVelocitySpread * (humanise.unit() - 0.5));
+      const double late = kHitTimingSeconds * humanise.unit();
+      const std::size_t start = frameAt((sectionStart + hit.beat) * spb + late, rate);
       buses.add(start, drum, drum, gl * gain, gr * gain, kit.reverbSend, kit.echoSend);
     }
     sectionStart += section.beats;

@@ -53,6 +53,9 @@ AudioBuffer phoneSpeaker(const AudioBuffer& audio) {
 
 double energyShareBelow(const AudioBuffer& audio, double hz) {
   // Welch's method: Hann-windowed frames overlapping by half, power summed per bin.
+  // The frames run from half a frame before the start to past the end, so the
+  // windows over every sample add up to one: a short hit weighs its attack as much
+  // as its ring.
   const std::size_t channels = static_cast<std::size_t>(audio.channels);
   const std::size_t frames = audio.frames();
   std::vector<double> window(kFftSize);
@@ -62,11 +65,12 @@ double energyShareBelow(const AudioBuffer& audio, double hz) {
   std::vector<double> power(kFftSize / 2 + 1, 0.0);
   std::vector<std::complex<double>> bins(kFftSize);
   for (std::size_t c = 0; c < channels; ++c) {
-    // The last frame (and a clip shorter than one) is padded with silence.
-    for (std::size_t start = 0; start == 0 || start < frames; start += kFftSize / 2) {
+    const auto half = static_cast<std::ptrdiff_t>(kFftSize / 2);
+    for (std::ptrdiff_t start = -half; start < static_cast<std::ptrdiff_t>(frames); start += half) {
       for (std::size_t i = 0; i < kFftSize; ++i) {
-        const std::size_t f = start + i;
-        bins[i] = f < frames ? audio.samples[f * channels + c] * window[i] : 0.0;
+        const std::ptrdiff_t f = start + static_cast<std::ptrdiff_t>(i);
+        const bool inside = f >= 0 && f < static_cast<std::ptrdiff_t>(frames);
+        bins[i] = inside ? audio.samples[static_cast<std::size_t>(f) * channels + c] * window[i] : 0.0;
       }
       fft(bins);
       for (std::size_t k = 0; k < power.size(); ++k) power[k] += std::norm(bins[k]);

@@ -5,7 +5,9 @@
 // Order of the steps: Awake when the object first becomes live and shown (objects of
 // a scene in creation order), OnEnable each time it is shown, Start once before its
 // first Update, Update every frame from the frame after it was shown, OnDisable when
-// hidden, OnDestroy when the object or its scene goes.
+// hidden, OnDestroy when the object or its scene goes. A controller that survives
+// scene changes hears OnSceneChange when a new scene replaces the old one, before
+// the new scene's objects wake.
 
 #include <functional>
 #include <optional>
@@ -29,6 +31,7 @@ class Behaviour : public Component {
   virtual void Update() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  virtual void OnSceneChange() {}
 
   // Calls a public method by name; returns whether this controller has it.
   // Controllers answer from a table of their own (see MethodTable).

@@ -106,6 +106,9 @@ void Engine::SwitchScene() {
   while (!sceneRoot_->children_.empty()) DestroyNow(*sceneRoot_->children_.back());
   scenes_.active_ = name;
   trace_.Scene(name);
+  CollectBehaviours(scratch_);
+  for (Behaviour* survivor : scratch_)
+    if (survivor->awoken_) survivor->OnSceneChange();
   sceneRoot_->live_ = false;
   if (auto it = scenes_.builders_.find(name); it != scenes_.builders_.end()) it->second(*sceneRoot_);
   sceneRoot_->live_ = true;
@@ -268,6 +271,16 @@ bool CatchesTaps(const GameObject& object) {
   return object.GetComponent<Button>() || object.GetComponent<Slider>() || object.GetComponent<ScrollView>();
 }
 
+// One notch of the mouse wheel scrolls a list by about a short line.
+constexpr float kWheelStep = 60;
+
+// The scroll view that holds the hit object, if any.
+ScrollView* ScrollViewOf(GameObject* hit) {
+  for (GameObject* o = hit; o; o = o->parent())
+    if (auto* view = o->GetComponent<ScrollView>()) return view;
+  return nullptr;
+}
+
 // The object that answers a press: the hit object or the nearest parent that can.
 GameObject* Handler(GameObject* hit) {
   for (GameObject* o = hit; o; o = o->parent()) {
@@ -300,6 +313,11 @@ void Engine::DeliverInput() {
   std::vector<PointerEvent> events;
   events.swap(input_.pointer_);
   for (const PointerEvent& event : events) {
+    if (event.type == PointerEvent::Wheel) {
+      // Turning away from the player brings the top of the list into view.
+      if (ScrollView* view = ScrollViewOf(HitTest(event.position))) view->Drag(-event.notches * kWheelStep);
+      continue;
+    }
     if (event.type == PointerEvent::Down) {
       GameObject* handler = Handler(HitTest(event.position));
       pressed_ = handler ? handler->handle() : Handle();
@@ -317,6 +335,7 @@ void Engine::DeliverInput() {
       if (held && held == released) {
         trace_.Tap(held->Path(), false);
         if (auto* button = held->GetComponent<Button>(); button && button->interactable) button->Click();
+        if (auto* slider = held->GetComponent<Slider>(); slider && slider->tapToggles) slider->Toggle();
       } else {
         trace_.Tap("", true);
       }

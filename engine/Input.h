@@ -13,8 +13,10 @@ namespace engine {
 enum class Key { Back, Left, Right, Up, Space, Enter, Count };
 
 struct PointerEvent {
-  enum Type { Down, Move, Up } type;
+  // Wheel: the mouse wheel turned over `position`; it scrolls the scroll view there.
+  enum Type { Down, Move, Up, Wheel } type;
   Vec2 position;  // canvas units, origin at the centre, y up
+  float notches = 0;  // Wheel only: positive away from the player, towards the top of a list
 };
 
 class Input {

@@ -66,7 +66,10 @@ JavaRef JavaBridge::Call(const JavaRef& object, std::string_view method, const s
     const JavaRef intent = chooser && chooser->wrapped ? chooser->wrapped : chooser;
     if (intent && intent->action == kActionSend && intent->type == "text/plain") {
       auto text = intent->extras.find(std::string(kExtraText));
-      if (text != intent->extras.end()) engine_.SetClipboard(text->second);
+      if (text != intent->extras.end()) {
+        engine_.SetClipboard(text->second);
+        ++copiedShares_;
+      }
     }
   }
   return nullptr;

@@ -42,8 +42,13 @@ class JavaBridge {
     Call(object, method, args);
   }
 
+  // How many text shares the stand-in has put on the clipboard, so that the game
+  // can tell the player a copy was made where a phone would have shown its sheet.
+  int copiedShares() const { return copiedShares_; }
+
  private:
   Engine& engine_;
+  int copiedShares_ = 0;
 };
 
 }  // namespace engine

@@ -25,6 +25,8 @@ class SceneManager {
   std::shared_ptr<AsyncOperation> LoadAsync(const std::string& name);
 
   const std::string& activeName() const { return active_; }
+  // A load has been asked for and the active scene is on its way out.
+  bool loading() const { return !pending_.empty(); }
 
  private:
   friend class Engine;

@@ -25,6 +25,7 @@ float Slider::normalizedValue() const {
 }
 
 void Slider::DragTo(float canvasX) {
+  if (tapToggles) return;
   const GameObject& self = gameObject();
   const float width = self.RectSize().x * self.WorldScale().x;
   if (width <= 0) return;
@@ -32,12 +33,24 @@ void Slider::DragTo(float canvasX) {
   SetValue(minValue + Clamp01((canvasX - left) / width) * (maxValue - minValue));
 }
 
+void Slider::Toggle() { SetValue(value_ == maxValue ? minValue : maxValue); }
+
 void Slider::Refresh() {
-  const float width = gameObject().RectSize().x;
+  const Vec2 track = gameObject().RectSize();
   const float t = normalizedValue();
   if (GameObject* f = fill.get())
     if (auto* image = f->GetComponent<Image>()) image->fillAmount = t;
-  if (GameObject* h = handle.get()) h->position.x = -width / 2 + width * t;
+  GameObject* h = handle.get();
+  if (!h) return;
+  // A volume handle centres on the value; a switch's knob stays inside its track,
+  // as far from the ends as from the top and bottom.
+  float travel = track.x;
+  if (tapToggles) {
+    const Vec2 knob = h->RectSize();
+    const float margin = std::max(0.0f, (track.y - knob.y) / 2);
+    travel = std::max(0.0f, track.x - knob.x - 2 * margin);
+  }
+  h->position.x = -travel / 2 + travel * t;
 }
 
 }  // namespace engine

@@ -16,6 +16,9 @@ class Slider : public Component {
   bool interactable = true;
   // Values snap to whole numbers: a two-position switch is a slider from 0 to 1.
   bool wholeNumbers = false;
+  // A switch: a tap flips it between its ends wherever it lands, and the handle
+  // travels inside the track instead of over its ends.
+  bool tapToggles = false;
   // Called with the new value whenever it changes.
   std::function<void(float)> onValueChanged;
   // Optional parts: the fill's image is filled from the left up to the value, the
@@ -29,8 +32,10 @@ class Slider : public Component {
   // Sets without firing the event.
   void SetValueWithoutNotify(float v);
   float normalizedValue() const;
-  // Sets the value from a pointer x in canvas units.
+  // Sets the value from a pointer x in canvas units (a switch ignores drags).
   void DragTo(float canvasX);
+  // A tap on a switch: the other end.
+  void Toggle();
   // Lays the fill and the handle out for the current value.
   void Refresh();
 

@@ -148,7 +148,9 @@ void Driver::Execute(const Command& command) {
     const float t = span == 0 ? 0 : std::clamp((Number(a[1]) - slider->minValue) / span, 0.0f, 1.0f);
     const float width = object.RectSize().x * object.WorldScale().x;
     const engine::Vec3 at = object.WorldPosition();
-    run_->TapAt({at.x - width / 2 + t * width, at.y});
+    // A switch flips on a tap: it is tapped only when it is not at that end yet.
+    const bool atEnd = slider->tapToggles && (t >= 0.5f) == (slider->normalizedValue() >= 0.5f);
+    if (!atEnd) run_->TapAt({at.x - width / 2 + t * width, at.y});
   } else if (command.name == "stage") {
     if (!game::Singleton::instance) throw ScriptError(command.line, "the game state does not exist yet");
     game::Singleton::instance->SetStage(Int(a[0]));

@@ -51,6 +51,15 @@ void Singleton::SetClip(const char* path) {
   if (AS_Music) AS_Music->clip = engine().resources().LoadClip(path);
 }
 
+void Singleton::PlayTrack(const char* path) {
+  // A fade still running from the last scene would lower the new track to nothing.
+  StopRoutine("FadeMusic");
+  if (path) SetClip(path);
+  if (!AS_Music) return;
+  if (AS_Music->volume() != fMusicVolume) AS_Music->SetVolume(fMusicVolume);
+  AS_Music->Play();
+}
+
 void Singleton::PlayMusic() {
   const std::string& scene = engine().scenes().activeName();
   const char* track = kDefaultSceneTrack;
@@ -60,22 +69,23 @@ void Singleton::PlayMusic() {
       break;
     }
   }
-  SetClip(track);
-  if (AS_Music) AS_Music->Play();
+  PlayTrack(track);
 }
 
 void Singleton::PlayMusicAction() {
+  // Outside the table the current clip starts again.
+  const char* track = nullptr;
   for (const BattleTrack& row : kBattleTracks)
-    if (row.stage == iStage) SetClip(row.track);
-  if (AS_Music) AS_Music->Play();
+    if (row.stage == iStage) track = row.track;
+  PlayTrack(track);
 }
 
-void Singleton::PlayMusicGameStatus(int iParam) {
-  SetClip(iParam != 0 ? "Music/Clear" : "Music/Gameover");
-  if (AS_Music) AS_Music->Play();
-}
+void Singleton::PlayMusicGameStatus(int iParam) { PlayTrack(iParam != 0 ? "Music/Clear" : "Music/Gameover"); }
 
 void Singleton::PlaySorrowMusic() {
+  // The sorrow track fades in from where the last fade-out left the volume; a
+  // fade-out still on its way would fight it and stop it.
+  StopRoutine("FadeMusic");
   SetClip("Music/Sorrow");
   StartRoutine("FadeMusic", FadeMusic(1));
 }

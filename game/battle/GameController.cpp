@@ -195,7 +195,10 @@ void GameController::OnDestroy() {
 
 // ---------------------------------------------------------------- popups
 
+// No popup opens once the scene is on its way out: the next scene would start
+// frozen under a popup that is gone.
 void GameController::OnClickSettings() {
+  if (engine().scenes().loading()) return;
   engine().SetTimeScale(0);
   Play(&SoundsController::PlayClick);
   if (S_Singleton) S_Singleton->SetShowOptionPopup(true);
@@ -203,6 +206,7 @@ void GameController::OnClickSettings() {
 }
 
 void GameController::OnClickTutorial() {
+  if (engine().scenes().loading()) return;
   engine().SetTimeScale(0);
   Play(&SoundsController::PlayClick);
   if (S_Singleton) S_Singleton->SetShowTutorial(true);

@@ -348,9 +348,9 @@ void BuildBattleScene(GameObject& root, const BattleInfo& battle) {
       &AddBar(*gc.GO_EnemyTurn, "Sli_EnemyTurn", kTurnFrame, kTurnFillEnemy, kTurnTimerAt, {320, 30}, {308, 18}, 1);
 
   // The three battle buttons and the skip button.
-  AddSheetButton(hud, "Btn_Left", kBtnLeft, kLeftButtonAt, {200, 190}, controllerObject, "OnClickLeftButton");
+  AddSheetButton(hud, "OnClickLeftButton", kBtnLeft, kLeftButtonAt, {200, 190}, controllerObject, "OnClickLeftButton");
   gc.GO_ButtonUp = &AddSheetButton(hud, "GO_ButtonUp", kBtnUp, kUpButtonAt, {190, 190}, controllerObject, "OnClickUpButton");
-  AddSheetButton(hud, "Btn_Right", kBtnRight, kRightButtonAt, {200, 190}, controllerObject, "OnClickRightButton");
+  AddSheetButton(hud, "OnClickRightButton", kBtnRight, kRightButtonAt, {200, 190}, controllerObject, "OnClickRightButton");
   // Skipping a battle leaves it forward, as Next does.
   gc.GO_Skip = &AddSheetButton(hud, "GO_Skip", kBtnSkip, kSkipAt, {150, 72}, controllerObject, "OnClickNext");
 
@@ -417,8 +417,8 @@ void BuildBattleScene(GameObject& root, const BattleInfo& battle) {
                                              controllerObject, "OnClickMainMenu"));
   gc.Txt_MainMenu = AddCaption(*gc.GO_BtnMainMenu, "Txt_MainMenu", {220, 80}, kMainOutline);
 
-  AddSheetButton(root, "Btn_Settings", kBtnSettings, kSettingsAt, {96, 96}, controllerObject, "OnClickSettings");
-  AddSheetButton(root, "Btn_Tutorial", kBtnTutorial, kTutorialAt, {96, 96}, controllerObject, "OnClickTutorial");
+  AddSheetButton(root, "OnClickSettings", kBtnSettings, kSettingsAt, {96, 96}, controllerObject, "OnClickSettings");
+  AddSheetButton(root, "OnClickTutorial", kBtnTutorial, kTutorialAt, {96, 96}, controllerObject, "OnClickTutorial");
 
   // The popups go on top of everything.
   gc.GO_Setting = &AddSettingPopup(root, false);

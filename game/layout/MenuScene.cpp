@@ -70,7 +70,10 @@ GameObject& AddChapterList(GameObject& root, const std::string& name, SoundsCont
   GameObject& window = AddImage(root, name, "Img_UI/window_l", {}, {660, 1100});
   window.GetComponent<Image>()->raycastTarget = true;
   auto& list = window.AddComponent<Controller>();
-  AddLabel(window, "Txt_Part", std::string(PartLabel(list.data().part, root.engine().platform().Language())), 40,
+  // The lists have Korean and English texts only; every other language, Japanese
+  // included, reads the whole list in English, its heading too.
+  const bool korean = IsKorean(root.engine().platform().Language());
+  AddLabel(window, "Txt_Part", std::string(PartLabel(list.data().part, korean ? "Korean" : "English")), 40,
            {0, 505, 0}, {400, 70});
   list.GO_Window = &window;
   list.GO_Panel = &panel;
@@ -95,24 +98,27 @@ GameObject& AddChapterList(GameObject& root, const std::string& name, SoundsCont
     const char* handler;
     const char* picture;
     float x;
+    const char* markName;
     GameObject** mark;
+    const char* labelName;
     Text** label;
   };
   const Mode modes[] = {
-      {"OnClickEasy", "Img_UI/mode_easy", -200, &list.GO_Check1, &list.Txt_Easy},
-      {"OnClickNormal", "Img_UI/mode_normal", 0, &list.GO_Check2, &list.Txt_Normal},
-      {"OnClickHard", "Img_UI/mode_hard", 200, &list.GO_Check3, &list.Txt_Hard},
+      {"OnClickEasy", "Img_UI/mode_easy", -200, "GO_Check1", &list.GO_Check1, "Txt_Easy", &list.Txt_Easy},
+      {"OnClickNormal", "Img_UI/mode_normal", 0, "GO_Check2", &list.GO_Check2, "Txt_Normal", &list.Txt_Normal},
+      {"OnClickHard", "Img_UI/mode_hard", 200, "GO_Check3", &list.GO_Check3, "Txt_Hard", &list.Txt_Hard},
   };
   for (const Mode& mode : modes) {
     GameObject& button = AddButton(window, mode.handler, mode.picture, {mode.x, -360, 0}, {180, 80}, window, mode.handler);
-    *mode.label = AddLabel(button, "Txt_Mode", "", 26, {}, {170, 70}, Color::White()).GetComponent<Text>();
-    GameObject& mark = AddImage(button, "GO_Check", "Img_UI/mode_check", {70, 30, 0}, {48, 48});
+    GameObject& label = AddLabel(button, mode.labelName, "", 26, {}, {170, 70}, Color::White());
+    *mode.label = label.GetComponent<Text>();
+    GameObject& mark = AddImage(button, mode.markName, "Img_UI/mode_check", {70, 30, 0}, {48, 48});
     mark.SetActive(false);
     *mode.mark = &mark;
   }
   GameObject& start = AddButton(window, "OnClickStart", "Img_UI/btn_gold", {-130, -470, 0}, {220, 84}, window, "OnClickStart");
   list.Txt_Start = AddLabel(start, "Txt_Start", "", 30, {}, {210, 80}).GetComponent<Text>();
-  GameObject& back = AddButton(window, "GO_Close", "Img_UI/btn_blue", {130, -470, 0}, {220, 84}, window, "OnClickClose");
+  GameObject& back = AddButton(window, "OnClickClose", "Img_UI/btn_blue", {130, -470, 0}, {220, 84}, window, "OnClickClose");
   list.Txt_Back = AddLabel(back, "Txt_Back", "", 30, {}, {210, 80}).GetComponent<Text>();
   panel.SetActive(false);
   window.SetActive(false);
@@ -192,6 +198,17 @@ void BuildMenuScene(GameObject& root) {
   auto& share = shareObject.AddComponent<NativeShare>();
   share.SC_Sounds = &sounds;
   AddSheetButton(root, "OnClickShare", kShareButton, {80, -440, 0}, {110, 110}, shareObject, "OnClickShare");
+  // Where no share sheet opens, a short note above the buttons says the text was
+  // copied: it fades in, stands a moment, fades out and hides itself.
+  const std::vector<Track> noteFades = {{TweenKind::Fade, {0, 0, 0}, {1, 0, 0}, 0.2f, 0, Ease::Linear},
+                                        {TweenKind::Fade, {1, 0, 0}, {0, 0, 0}, 0.4f, 1.8f, Ease::Linear}};
+  GameObject& copied = AddImage(root, "GO_Copied", "Img_UI/plate_dark", {0, -335, 0}, {540, 76});
+  AddTween(copied, noteFades).onComplete = Call(shareObject, "CallbackCopiedOff");
+  GameObject& copiedText = AddLabel(copied, "Txt_Copied", "", 28, {}, {510, 64});
+  AddTween(copiedText, noteFades);
+  share.GO_Copied = &copied;
+  share.Txt_Copied = copiedText.GetComponent<Text>();
+  copied.SetActive(false);
   AddSheetButton(root, "OnClickExit", kExitButton, {240, -440, 0}, {110, 110}, controllerObject, "OnClickExit");
 
   menu.GO_Setting = &AddSettingPopup(root, /*inMenu=*/true);

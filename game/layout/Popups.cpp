@@ -35,12 +35,12 @@ Controller& AddWindow(GameObject& root, const std::string& name, const std::stri
   return controller;
 }
 
-// A button with its label as a child; returns the label.
-Text& AddLabelledButton(GameObject& parent, const std::string& name, const std::string& picture, Vec3 at,
-                        GameObject& target, const std::string& method, Vec2 size = {220, 84}) {
+// A button with its label as a child; returns the label. A button the controller
+// keeps no field for is named after its handler.
+Text& AddLabelledButton(GameObject& parent, const std::string& name, const std::string& label, const std::string& picture,
+                        Vec3 at, GameObject& target, const std::string& method, Vec2 size = {220, 84}) {
   GameObject& button = AddButton(parent, name, picture, at, size, target, method);
-  GameObject& label = AddLabel(button, "Txt_" + name, "", 30, {0, 4, 0}, size, kButtonInk);
-  return *label.GetComponent<Text>();
+  return *AddLabel(button, label, "", 30, {0, 4, 0}, size, kButtonInk).GetComponent<Text>();
 }
 
 Slider& AddSlider(GameObject& parent, const std::string& name, Vec3 at, std::function<void(float)> changed,
@@ -55,6 +55,7 @@ Slider& AddSlider(GameObject& parent, const std::string& name, Vec3 at, std::fun
   slider.fill = fill.handle();
   slider.handle = knob.handle();
   slider.wholeNumbers = isSwitch;
+  slider.tapToggles = isSwitch;
   slider.onValueChanged = std::move(changed);
   slider.Refresh();
   return slider;
@@ -80,11 +81,11 @@ GameObject& AddSettingPopup(GameObject& root, bool inMenu) {
   // The controller keeps the buttons of its scene and hides the others when it
   // starts; the builder only places them where they belong.
   const float buttonY = -280;
-  popup.Txt_Close = &AddLabelledButton(window, "GO_Close", "Img_UI/btn_blue", {0, buttonY, 0}, window, "OnClickClose");
+  popup.Txt_Close = &AddLabelledButton(window, "GO_Close", "Txt_Close", "Img_UI/btn_blue", {0, buttonY, 0}, window, "OnClickClose");
   popup.GO_Close = window.FindChild("GO_Close");
-  popup.Txt_Main = &AddLabelledButton(window, "GO_Main", "Img_UI/btn_coral", {-130, buttonY, 0}, window, "OnClickMainMenu");
+  popup.Txt_Main = &AddLabelledButton(window, "GO_Main", "Txt_Main", "Img_UI/btn_coral", {-130, buttonY, 0}, window, "OnClickMainMenu");
   popup.GO_Main = window.FindChild("GO_Main");
-  popup.Txt_Close2 = &AddLabelledButton(window, "GO_Close2", "Img_UI/btn_blue", {130, buttonY, 0}, window, "OnClickClose");
+  popup.Txt_Close2 = &AddLabelledButton(window, "GO_Close2", "Txt_Close2", "Img_UI/btn_blue", {130, buttonY, 0}, window, "OnClickClose");
   popup.GO_Close2 = window.FindChild("GO_Close2");
   if (inMenu) {
     popup.GO_Main->SetActive(false);
@@ -132,19 +133,21 @@ GameObject& AddTutorialPopup(GameObject& root) {
   // under the picture; it sits on the foot of the picture instead.
   popup.GO_Skill->position = {-300, 25, 0};
   const float buttonY = -530;
-  popup.Txt_Prev = &AddLabelledButton(window, "OnClickPrev", "Img_UI/btn_blue_s", {-220, buttonY, 0}, window, "OnClickPrev", {180, 76});
-  popup.Txt_Close = &AddLabelledButton(window, "GO_Close", "Img_UI/btn_coral", {0, buttonY, 0}, window, "OnClickClose", {180, 76});
-  popup.Txt_Next = &AddLabelledButton(window, "OnClickNext", "Img_UI/btn_blue_s", {220, buttonY, 0}, window, "OnClickNext", {180, 76});
+  popup.Txt_Prev = &AddLabelledButton(window, "OnClickPrev", "Txt_Prev", "Img_UI/btn_blue_s", {-220, buttonY, 0}, window, "OnClickPrev", {180, 76});
+  popup.Txt_Close = &AddLabelledButton(window, "OnClickClose", "Txt_Close", "Img_UI/btn_coral", {0, buttonY, 0}, window, "OnClickClose", {180, 76});
+  popup.Txt_Next = &AddLabelledButton(window, "OnClickNext", "Txt_Next", "Img_UI/btn_blue_s", {220, buttonY, 0}, window, "OnClickNext", {180, 76});
   return window;
 }
 
 GameObject& AddReviewPopup(GameObject& root) {
   auto& popup = AddWindow<ReviewController>(root, "GO_Review", "Img_UI/window_s", {620, 520});
   GameObject& window = *popup.GO_Window;
+  // The ribbon carries the popup's sign, as the settings' ribbon carries its gear.
+  AddImage(window, "Img_Title", "Img_UI/icon_star_w", {0, 216, 0}, {64, 64});
   popup.Txt_ReviewText =
       AddLabel(window, "Txt_ReviewText", "", 28, {0, 60, 0}, {540, 300}, kInk).GetComponent<Text>();
-  popup.Txt_Review = &AddLabelledButton(window, "OnClickReview", "Img_UI/btn_gold", {-130, -180, 0}, window, "OnClickReview");
-  popup.Txt_Close = &AddLabelledButton(window, "GO_Close", "Img_UI/btn_blue", {130, -180, 0}, window, "OnClickClose");
+  popup.Txt_Review = &AddLabelledButton(window, "OnClickReview", "Txt_Review", "Img_UI/btn_gold", {-130, -180, 0}, window, "OnClickReview");
+  popup.Txt_Close = &AddLabelledButton(window, "OnClickClose", "Txt_Close", "Img_UI/btn_blue", {130, -180, 0}, window, "OnClickClose");
   return window;
 }
 

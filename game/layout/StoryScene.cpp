@@ -313,9 +313,9 @@ void BuildCover(GameObject& root, StoryController& c, int part) {
 
 void BuildButtons(GameObject& root, StoryController& c) {
   GameObject& controller = c.gameObject();
-  AddButton(root, "Btn_Settings", kArt.settings, {-290, 580, 0}, {96, 96}, controller, "OnClickSettings");
-  AddButton(root, "Btn_Log", kArt.log, {170, 580, 0}, {96, 96}, controller, "OnClickLog");
-  AddButton(root, "Btn_Skip", kArt.skip, {290, 580, 0}, {96, 96}, controller, "OnClickSkip");
+  AddButton(root, "OnClickSettings", kArt.settings, {-290, 580, 0}, {96, 96}, controller, "OnClickSettings");
+  AddButton(root, "OnClickLog", kArt.log, {170, 580, 0}, {96, 96}, controller, "OnClickLog");
+  AddButton(root, "OnClickSkip", kArt.skip, {290, 580, 0}, {96, 96}, controller, "OnClickSkip");
 }
 
 void BuildLoading(GameObject& root, StoryController& c) {
@@ -367,7 +367,7 @@ void BuildStoryScene(GameObject& root, StoryController& c, const StorySceneLayou
   c.GO_BlackBackground->SetActive(false);
 
   // The whole screen is the tap that shows the next line.
-  AddButton(root, "GO_Screen", "", {}, kCanvas, c.gameObject(), "OnClickScreen");
+  AddButton(root, "OnClickScreen", "", {}, kCanvas, c.gameObject(), "OnClickScreen");
   BuildTextBox(root, c);
   BuildBacklog(root, c);
   BuildCover(root, c, layout.book.part);

@@ -80,6 +80,7 @@ void MenuController::OnDestroy() {
 // Every popup of the menu opens the same way: its flag up, a click, the window shown.
 // The menu never freezes time for them.
 void MenuController::OpenPopup(void (Singleton::*raiseFlag)(bool), engine::GameObject* window) {
+  if (engine().scenes().loading()) return;  // a chapter is on its way in
   if (S_Singleton) (S_Singleton->*raiseFlag)(true);
   if (SC_Sounds) SC_Sounds->PlayClick();
   Show(window);

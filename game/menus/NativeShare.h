@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Text.h"
 
 namespace game {
 
@@ -18,10 +20,15 @@ class NativeShare : public engine::Behaviour {
   std::string sSubject;
   std::string sText;
   std::string sUrl;
+  // Where there is no share sheet (a desktop, a browser) the text goes to the
+  // clipboard, and this short note says so; it fades out and hides itself.
+  engine::GameObject* GO_Copied = nullptr;
+  engine::Text* Txt_Copied = nullptr;
 
   void Start() override;
   void OnDestroy() override;
   void OnClickShare();
+  void CallbackCopiedOff();
 
   bool Invoke(std::string_view method, std::optional<int> arg) override;
 

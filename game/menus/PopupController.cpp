@@ -42,6 +42,9 @@ void PopupController::Close(bool withBackSound) {
 }
 
 void PopupController::FinishClose() {
+  // The first close to end ends the popup; a close started again on the way
+  // (Back pressed twice) must not end whatever popup is up when it would finish.
+  if (GO_Window) engine().tweens().Kill(*GO_Window);
   if (freezesScene_) engine().SetTimeScale(1);
   ClearFlag();
   if (GO_Window) GO_Window->SetActive(false);

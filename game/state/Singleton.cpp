@@ -25,6 +25,16 @@ void Singleton::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
+void Singleton::OnSceneChange() {
+  engine().SetTimeScale(1);
+  ClearPopupFlags();
+}
+
+void Singleton::ClearPopupFlags() {
+  bShowOptionPopup = bShowListPopup1 = bShowListPopup2 = bShowListPopup3 = false;
+  bShowTutorial = bShowReview = false;
+}
+
 int Singleton::DisplayRateFor(int width, int height) {
   if (height == 0) return 0;
   const float ratio = static_cast<float>(width) / static_cast<float>(height);
@@ -55,8 +65,7 @@ void Singleton::fInit() {
   bFirstGame = prefs.GetBool(kFirst, true);
 
   iEnd = 0;
-  bShowOptionPopup = bShowListPopup1 = bShowListPopup2 = bShowListPopup3 = false;
-  bShowTutorial = bShowReview = false;
+  ClearPopupFlags();
 
   AS_Music = gameObject().GetComponent<engine::AudioSource>();
   if (AS_Music) AS_Music->ignoreListenerVolume = true;

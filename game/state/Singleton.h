@@ -46,6 +46,9 @@ class Singleton : public engine::Behaviour {
   void Awake() override;
   void Start() override { fInit(); }
   void OnDestroy() override;
+  // A new scene starts with no popup up and time running, whatever the old one
+  // left behind: its popups went with it.
+  void OnSceneChange() override;
   void fInit();
 
   // Setters: persisted ones write the store; Mode, MaxChapter, Review and First
@@ -100,8 +103,11 @@ class Singleton : public engine::Behaviour {
   std::string DumpJson() const override;
 
  private:
+  void ClearPopupFlags();
   engine::Routine FadeMusic(int iFlag);
   void SetClip(const char* path);
+  // Starts a track (null: the current clip again) at the music volume, ending any fade.
+  void PlayTrack(const char* path);
 };
 
 }  // namespace game

@@ -216,7 +216,7 @@ void StoryController::SegmentEnd() {
     case SegmentEnd::Review:
       // The one-time review request; the scene stays on its last line, and the
       // first tap after the popup has closed takes the normal way on.
-      if (S_Singleton->GetMarket() < 3 && !S_Singleton->GetReview()) {
+      if (S_Singleton->GetMarket() < 3 && !S_Singleton->GetReview() && !engine().scenes().loading()) {
         if (SC_Sounds) SC_Sounds->PlayClick();
         S_Singleton->SetReview(true);
         engine().SetTimeScale(0);
@@ -267,6 +267,9 @@ void StoryController::OnClickSkip() {
 }
 
 void StoryController::OnClickSettings() {
+  // Once Skip or a segment end has asked for the next scene, no popup opens: it
+  // would leave that scene frozen.
+  if (engine().scenes().loading()) return;
   engine().SetTimeScale(0);
   if (SC_Sounds) SC_Sounds->PlayClick();
   if (S_Singleton) S_Singleton->SetShowOptionPopup(true);
@@ -276,7 +279,20 @@ void StoryController::OnClickSettings() {
 void StoryController::Update() {
   if (!S_Singleton) return;
   if (book_.backWaitsForReview && S_Singleton->GetShowReview()) return;
-  if (!S_Singleton->GetShowOptionPopup() && engine().input().GetKeyDown(engine::Key::Back)) OnClickSettings();
+  const engine::Input& input = engine().input();
+  if (!S_Singleton->GetShowOptionPopup() && input.GetKeyDown(engine::Key::Back)) OnClickSettings();
+  // Space and Enter (a gamepad's A) are a tap on the story screen.
+  if ((input.GetKeyDown(engine::Key::Space) || input.GetKeyDown(engine::Key::Enter)) && ScreenTakesTaps())
+    OnClickScreen();
+}
+
+bool StoryController::ScreenTakesTaps() const {
+  // What keeps a finger off the story screen keeps the keys off it too: a popup, the
+  // backlog, the title card and the loading screen lie over it; a scene on its way
+  // out takes no more lines.
+  auto shown = [](const GameObject* object) { return object && object->activeInHierarchy(); };
+  return !S_Singleton->GetShowOptionPopup() && !S_Singleton->GetShowReview() && !bLog &&
+         !shown(GO_CoverBackground) && !shown(GO_Loading) && !engine().scenes().loading();
 }
 
 // ---------------------------------------------------------------- the backlog

@@ -160,6 +160,8 @@ class StoryController : public engine::Behaviour {
   int LogEntries() const;
 
  private:
+  // Whether a tap on the story screen would reach it now.
+  bool ScreenTakesTaps() const;
   void RunSteps(const Steps& steps);
   // noMoveYet: no slide or shake of these steps has started, so the next one reports.
   void RunStep(const Step& step, bool& noMoveYet);

@@ -168,14 +168,14 @@ Letterbox DesktopRuntime::CurrentBox() const {
   return Letterbox::Fit(w, h);
 }
 
-void DesktopRuntime::Pointer(engine::PointerEvent::Type type, float windowX, float windowY) {
+void DesktopRuntime::Pointer(engine::PointerEvent::Type type, float windowX, float windowY, float notches) {
   // Window coordinates are points; the canvas is laid out in output pixels.
   int windowW = 1, windowH = 1, outW = 1, outH = 1;
   SDL_GetWindowSize(window_, &windowW, &windowH);
   SDL_GetRendererOutputSize(sdlRenderer_, &outW, &outH);
   const float px = windowX * static_cast<float>(outW) / static_cast<float>(std::max(windowW, 1));
   const float py = windowY * static_cast<float>(outH) / static_cast<float>(std::max(windowH, 1));
-  engine_->QueuePointer({type, CurrentBox().ToCanvas(px, py)});
+  engine_->QueuePointer({type, CurrentBox().ToCanvas(px, py), notches});
 }
 
 void DesktopRuntime::FingerPointer(engine::PointerEvent::Type type, float unitX, float unitY) {
@@ -224,6 +224,15 @@ void DesktopRuntime::HandleEvent(const SDL_Event& event) {
       mouseDown_ = false;
       Pointer(Type::Up, static_cast<float>(event.button.x), static_cast<float>(event.button.y));
       break;
+    case SDL_MOUSEWHEEL: {
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+      float notches = event.wheel.preciseY;
+      if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      Pointer(Type::Wheel, static_cast<float>(x), static_cast<float>(y), notches);
+      break;
+    }
     // One finger is the pointer; others are ignored until it lifts.
     case SDL_FINGERDOWN:
       if (fingerDown_) break;

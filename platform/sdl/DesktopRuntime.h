@@ -62,7 +62,7 @@ class DesktopRuntime {
   explicit DesktopRuntime(DesktopOptions options);
   bool Init(std::string& error);
   void HandleEvent(const SDL_Event& event);
-  void Pointer(engine::PointerEvent::Type type, float windowX, float windowY);
+  void Pointer(engine::PointerEvent::Type type, float windowX, float windowY, float notches = 0);
   void FingerPointer(engine::PointerEvent::Type type, float unitX, float unitY);
   Letterbox CurrentBox() const;
   void ApplyVSync();

@@ -48,7 +48,7 @@ TEST(BattleBack, OpensTheSettingsAndFreezesTheFightUntilTheyHaveClosed) {
 TEST(BattleBack, WithTheTutorialUpClosesTheTutorialOnly) {
   BattleRun run("02.Act2", {.seed = 42});
   ASSERT_TRUE(run.Begin());
-  ASSERT_TRUE(run.Tap("Btn_Tutorial"));
+  ASSERT_TRUE(run.Tap("OnClickTutorial"));
   EXPECT_TRUE(run.Shown("GO_Tutorial"));
   EXPECT_TRUE(run.state().GetShowTutorial());
   EXPECT_FLOAT_EQ(run.engine().timeScale(), 0);
@@ -63,7 +63,7 @@ TEST(BattleBack, TheSettingsButtonStillWorksOverTheResult) {
   BattleRun run("01.Act1", {.seed = 43});
   ASSERT_TRUE(run.Begin());
   ASSERT_TRUE(run.Until([&] { return run.Shown("GO_BtnRetry"); }, 60 * 60 * 4));
-  ASSERT_TRUE(run.Tap("Btn_Settings"));
+  ASSERT_TRUE(run.Tap("OnClickSettings"));
   EXPECT_TRUE(run.Shown("GO_Setting"));
 }
 

@@ -216,7 +216,7 @@ class Player : public testing_support::GameRun {
       return where + " stage " + std::to_string(stage) + " line " + std::to_string(s.iCurrentIndex);
     };
     if (story_ == Story::Skip) {
-      ASSERT_TRUE(Tap("Btn_Skip"));
+      ASSERT_TRUE(Tap("OnClickSkip"));
       ASSERT_TRUE(Until([&] { return scene() != where; }, kLongestAnimation)) << "Skip never left " << where;
       return;
     }
@@ -225,7 +225,7 @@ class Player : public testing_support::GameRun {
       ASSERT_TRUE(Until([&] { return !Shown("GO_CoverBackground") && s.bLoadEnd && !s.bLog; }, kLongestAnimation))
           << "the story stalls in " << stuck();
       const int before = s.iCurrentIndex;
-      ASSERT_TRUE(Tap("GO_Screen")) << stuck();
+      ASSERT_TRUE(Tap("OnClickScreen")) << stuck();
       ASSERT_EQ(s.iCurrentIndex, before + 1) << "the tap was not taken in " << stuck();
       if (s.iCurrentIndex <= s.iEndIndex) {
         ASSERT_EQ(s.Txt_Talk->text, s.SD_Data.Llist[s.iCurrentIndex].sTalk) << stuck();
@@ -244,7 +244,7 @@ class Player : public testing_support::GameRun {
   void CloseReview(const std::string& where) {
     reviews.push_back(where);
     EXPECT_EQ(engine().timeScale(), 0.0f);
-    ASSERT_TRUE(Tap("GO_Review/GO_Close"));
+    ASSERT_TRUE(Tap("GO_Review/OnClickClose"));
     ASSERT_TRUE(Until([&] { return !Shown("GO_Review") && !state().GetShowReview(); }, kLongestAnimation))
         << "the review request never closed in " << where;
     EXPECT_EQ(engine().timeScale(), 1.0f);
@@ -279,7 +279,7 @@ class Player : public testing_support::GameRun {
       ASSERT_FALSE(Shown("GO_BtnRetry")) << "the battle was lost: " << stuck();
       if (state().GetShowTutorial() && Shown("GO_Tutorial")) {
         tutorials.push_back(where);
-        ASSERT_TRUE(Tap("GO_Tutorial/GO_Close"));
+        ASSERT_TRUE(Tap("GO_Tutorial/OnClickClose"));
         ASSERT_TRUE(Until([&] { return !state().GetShowTutorial(); }, kLongestAnimation)) << "tutorial in " << where;
         continue;
       }

@@ -84,12 +84,12 @@ TEST(ChapterSelect, ModeIsSharedByTheListsAndSelectionKeptWithinAVisit) {
   run.Open(1);
   run.Tap("GO_ListPart1/OnClickEasy");
   run.Tap("GO_ListPart1/OnClickCh3");
-  run.Tap("GO_ListPart1/GO_Close");
+  run.Tap("GO_ListPart1/OnClickClose");
   run.Wait(0.5f);
   run.Open(2);
-  EXPECT_TRUE(run.Shown("GO_ListPart2/OnClickEasy/GO_Check"));
-  EXPECT_FALSE(run.Shown("GO_ListPart2/OnClickNormal/GO_Check"));
-  run.Tap("GO_ListPart2/GO_Close");
+  EXPECT_TRUE(run.Shown("GO_ListPart2/OnClickEasy/GO_Check1"));
+  EXPECT_FALSE(run.Shown("GO_ListPart2/OnClickNormal/GO_Check2"));
+  run.Tap("GO_ListPart2/OnClickClose");
   run.Wait(0.5f);
   run.Open(1);
   EXPECT_TRUE(run.Selected("GO_ListPart1", "OnClickCh3"));

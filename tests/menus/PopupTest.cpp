@@ -169,7 +169,7 @@ TEST(Popups, TutorialPagesStopAtBothEndsAndThePageIsKept) {
   for (int i = 0; i < 9; ++i) run.Tap("GO_Tutorial/OnClickNext");
   EXPECT_EQ(picture(), "Img_Tutorial/6");
   run.Tap("GO_Tutorial/OnClickPrev");
-  run.Tap("GO_Tutorial/GO_Close");
+  run.Tap("GO_Tutorial/OnClickClose");
   run.Wait(0.5f);
   EXPECT_FALSE(run.state().GetShowTutorial());
   open();

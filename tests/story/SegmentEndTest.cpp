@@ -61,7 +61,7 @@ TEST_P(HandOverTest, LeavesForTheNextSceneWithTheProgressRules) {
   ASSERT_TRUE(run.WaitReady());
   if (bySkip) {
     run.story().OnClickLog();  // Skip works with the log open too
-    ASSERT_TRUE(run.Tap("Btn_Skip"));
+    ASSERT_TRUE(run.Tap("OnClickSkip"));
   } else {
     run.TapScreen();
   }

@@ -213,7 +213,7 @@ TEST(TitleCard, FadesInFiftyOneStepsThenShowsTheFirstLine) {
   EXPECT_NEAR(last, 1 - 51 * 0.02f, 1e-4f);
   EXPECT_EQ(run.story().Txt_Talk->text, "Once upon a time.");
   EXPECT_TRUE(run.Shown("GO_Next"));
-  EXPECT_TRUE(run.Shown("GO_Screen"));
+  EXPECT_TRUE(run.Shown("OnClickScreen"));
 }
 
 TEST(TitleCard, SecondSegmentOpensWithoutCardAndWithTheBeatenEnemy) {
@@ -242,7 +242,7 @@ TEST(Backlog, OpensAfterItsBackdropAndALateEndChangesNothing) {
   run.TapTo(12);
   const size_t clicks = Sounds(run, "AS_Click");
 
-  ASSERT_TRUE(run.Tap("Btn_Log"));
+  ASSERT_TRUE(run.Tap("OnClickLog"));
   EXPECT_EQ(Sounds(run, "AS_Click"), clicks + 1);
   EXPECT_TRUE(run.story().bLog);
   EXPECT_TRUE(run.Shown("GO_LogScroll"));

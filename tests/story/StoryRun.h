@@ -101,7 +101,7 @@ struct StoryRun : testing_support::GameRun {
   }
 
   // One tap on the story screen, as a finger does it.
-  void TapScreen() { ASSERT_TRUE(Tap("GO_Screen")); }
+  void TapScreen() { ASSERT_TRUE(Tap("OnClickScreen")); }
 
   // Taps on, waiting out every animation, until the cursor reaches `line`.
   void TapTo(int line) {

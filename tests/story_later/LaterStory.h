@@ -47,7 +47,7 @@ struct StoryRun : testing_support::GameRun {
     return story().bLoadEnd;
   }
 
-  void TapScreen() { ASSERT_TRUE(Tap("GO_Screen")); }
+  void TapScreen() { ASSERT_TRUE(Tap("OnClickScreen")); }
 
   // Taps on, letting every animation end, until `line` is the current line.
   void PlayTo(int line) {

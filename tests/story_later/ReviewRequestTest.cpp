@@ -73,7 +73,7 @@ TEST_F(ReviewRequest, BackClosesTheRequestNotTheSettings) {
 
 TEST_F(ReviewRequest, TheTapAfterClosingGoesOnToChapterTwelve) {
   run_.TapScreen();
-  ASSERT_TRUE(run_.Tap("GO_Review/GO_Close"));
+  ASSERT_TRUE(run_.Tap("GO_Review/OnClickClose"));
   run_.Wait(0.6f);
   ASSERT_FALSE(run_.state().GetShowReview());
   run_.TapScreen();
@@ -99,7 +99,7 @@ TEST_F(ReviewRequest, AStoreWithoutReviewPageNeverAsks) {
 }
 
 TEST_F(ReviewRequest, SkipNeverAsks) {
-  ASSERT_TRUE(run_.Tap("Btn_Skip"));
+  ASSERT_TRUE(run_.Tap("OnClickSkip"));
   run_.Frame();
   EXPECT_FALSE(run_.state().GetReview());
   EXPECT_FALSE(run_.state().GetShowReview());

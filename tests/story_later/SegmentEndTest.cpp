@@ -83,7 +83,7 @@ TEST_P(SegmentEnd, SkipHandsOverTheSameWay) {
   run.LoadBare("Bare");
   run.state().SetEnd(-1);
   run.Enter(c.stage, c.maxBefore);
-  ASSERT_TRUE(run.Tap("Btn_Skip"));
+  ASSERT_TRUE(run.Tap("OnClickSkip"));
   EXPECT_EQ(run.Count("sound", "AS_Click"), 1u);
   ExpectHandedOver(run, c);
   EXPECT_FALSE(run.state().GetShowReview());
@@ -98,7 +98,7 @@ TEST(SegmentEndSkip, WorksWhileAPortraitAnimates) {
   StoryController& story = run.Enter(171, 17);
   run.PlayTo(269);
   ASSERT_FALSE(story.bLoadEnd);
-  ASSERT_TRUE(run.Tap("Btn_Skip"));
+  ASSERT_TRUE(run.Tap("OnClickSkip"));
   run.Frame();
   EXPECT_EQ(run.engine().scenes().activeName(), "18.Ch18");
   EXPECT_EQ(run.state().GetMaxChapter(), 18);
@@ -107,9 +107,9 @@ TEST(SegmentEndSkip, WorksWhileAPortraitAnimates) {
 TEST(SegmentEndSkip, WorksWithTheLogOpen) {
   StoryRun run;
   StoryController& story = run.Enter(152, 16);
-  ASSERT_TRUE(run.Tap("Btn_Log"));
+  ASSERT_TRUE(run.Tap("OnClickLog"));
   ASSERT_TRUE(story.bLog);
-  ASSERT_TRUE(run.Tap("Btn_Skip"));
+  ASSERT_TRUE(run.Tap("OnClickSkip"));
   run.Frame();
   EXPECT_EQ(run.engine().scenes().activeName(), "16.Ch16");
   EXPECT_EQ(run.state().GetStage(), 161);

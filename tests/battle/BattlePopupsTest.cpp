@@ -59,6 +59,29 @@ TEST(BattleBack, WithTheTutorialUpClosesTheTutorialOnly) {
   EXPECT_FLOAT_EQ(run.engine().timeScale(), 1);
 }
 
+TEST(BattleBack, OnlyTheCloseOfThePopupThatIsUpEndsIt) {
+  // Back twice closes the tutorial twice over; the settings opened between the
+  // first close's end and the second's must stay up and keep the fight frozen.
+  BattleRun run("02.Act2", {.seed = 46});
+  ASSERT_TRUE(run.Begin());
+  game::GameController& gc = run.gc();
+  ASSERT_TRUE(run.Tap("OnClickTutorial"));
+  run.Press(engine::Key::Back);
+  run.Frames(5);
+  run.Press(engine::Key::Back);
+  ASSERT_TRUE(run.Until([&] { return !run.Shown("GO_Tutorial"); }, 60));
+  ASSERT_TRUE(run.Tap("OnClickSettings"));
+  const float clock = gc.Sli_PrincessTurn->value();
+  const int hp = gc.iHP, state = gc.iAttackState;
+  run.Wait(3);
+  EXPECT_TRUE(run.Shown("GO_Setting"));
+  EXPECT_TRUE(run.state().GetShowOptionPopup());
+  EXPECT_FLOAT_EQ(run.engine().timeScale(), 0);
+  EXPECT_FLOAT_EQ(gc.Sli_PrincessTurn->value(), clock);
+  EXPECT_EQ(gc.iAttackState, state);
+  EXPECT_EQ(gc.iHP, hp);
+}
+
 TEST(BattleBack, TheSettingsButtonStillWorksOverTheResult) {
   BattleRun run("01.Act1", {.seed = 43});
   ASSERT_TRUE(run.Begin());

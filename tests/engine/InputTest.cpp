@@ -1,5 +1,6 @@
 // Taps through the hit test: the topmost shown object that catches taps answers,
-// a press and release must land on the same button, and keys last one frame.
+// a press and release must land on the same button, a switch flips on a tap, the
+// wheel scrolls the list under the pointer, and keys last one frame.
 #include "EngineFixture.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -153,6 +154,75 @@ TEST_F(InputTest, ScrollViewDragsItsContentWithinItsLength) {
   engine().QueuePointer({engine::PointerEvent::Move, {0, 5000}});
   run_.Frame();
   EXPECT_FLOAT_EQ(view->scroll(), view->maxScroll());
+}
+
+TEST_F(InputTest, WheelScrollsTheListUnderThePointerOnly) {
+  engine::ScrollView* view = nullptr;
+  Scene("S", [&](engine::GameObject& root) {
+    engine::GameObject& o = root.CreateChild("Scroll");
+    o.size = {400, 300};
+    engine::GameObject& content = o.CreateChild("Content");
+    for (int i = 0; i < 10; ++i) content.CreateChild("Line" + std::to_string(i)).size = {380, 100};
+    view = &o.AddComponent<engine::ScrollView>();
+    view->content = content.handle();
+  });
+  run_.Frame();
+  view->ScrollToBottom();
+  const float bottom = view->scroll();
+  ASSERT_GT(bottom, 0);
+  // Away from the player: towards the top of the list, by the same step each notch.
+  engine().QueuePointer({engine::PointerEvent::Wheel, {0, 0}, 1});
+  run_.Frame();
+  const float oneNotch = bottom - view->scroll();
+  EXPECT_GT(oneNotch, 0);
+  engine().QueuePointer({engine::PointerEvent::Wheel, {0, 0}, -2});
+  run_.Frame();
+  EXPECT_FLOAT_EQ(view->scroll(), bottom) << "held at the bottom";
+  engine().QueuePointer({engine::PointerEvent::Wheel, {0, 0}, 2});
+  run_.Frame();
+  EXPECT_FLOAT_EQ(view->scroll(), bottom - 2 * oneNotch);
+  // Beside the list the wheel does nothing, and it is no press: nothing is tapped.
+  engine().QueuePointer({engine::PointerEvent::Wheel, {300, 0}, 5});
+  run_.Frame();
+  EXPECT_FLOAT_EQ(view->scroll(), bottom - 2 * oneNotch);
+  EXPECT_EQ(run_.recorder().Events("tap").size(), 0u);
+}
+
+TEST_F(InputTest, ASwitchFlipsOnATapWhereverItLandsAndKeepsItsKnobInside) {
+  engine::Slider* toggle = nullptr;
+  engine::GameObject* knob = nullptr;
+  Scene("S", [&](engine::GameObject& root) {
+    engine::GameObject& o = root.CreateChild("S_Vibration");
+    o.size = {140, 56};
+    toggle = &o.AddComponent<engine::Slider>();
+    toggle->wholeNumbers = toggle->tapToggles = true;
+    knob = &o.CreateChild("Handle");
+    knob->size = {52, 52};
+    toggle->handle = knob->handle();
+    toggle->SetValue(1);
+  });
+  auto tapAt = [&](float x) {
+    engine().QueuePointer({engine::PointerEvent::Down, {x, 0}});
+    run_.Frame();
+    engine().QueuePointer({engine::PointerEvent::Up, {x, 0}});
+    run_.Frame();
+  };
+  // On the knob, on the empty side, at the middle: each tap flips it.
+  struct Tap {
+    float x;
+    float after;
+  } taps[] = {{42, 0}, {42, 1}, {-50, 0}, {0, 1}, {60, 0}};
+  for (const Tap& tap : taps) {
+    tapAt(tap.x);
+    EXPECT_FLOAT_EQ(toggle->value(), tap.after) << "tap at " << tap.x;
+    EXPECT_LE(std::abs(knob->position.x) + 26, 70) << "the knob sticks out of its track";
+  }
+  // A drag across it is no tap and changes nothing.
+  engine().QueuePointer({engine::PointerEvent::Down, {-60, 0}});
+  engine().QueuePointer({engine::PointerEvent::Move, {60, 0}});
+  engine().QueuePointer({engine::PointerEvent::Up, {200, 0}});
+  run_.Frame();
+  EXPECT_FLOAT_EQ(toggle->value(), 0);
 }
 
 TEST_F(InputTest, BackKeyIsDownForExactlyOneFrame) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/menus/ChapterSelectController.h"
+#include "game/state/Catalogue.h"
 #include "support/Game.h"
 
 namespace {
@@ -95,12 +97,49 @@ TEST(ChapterSelect, ModeIsSharedByTheListsAndSelectionKeptWithinAVisit) {
   EXPECT_TRUE(run.Selected("GO_ListPart1", "OnClickCh3"));
 }
 
-TEST(ChapterSelect, OnlyKoreanHasItsOwnLabels) {
-  for (const char* language : {"Japanese", "Korean"}) {
-    ListRun run(0, language);
+TEST(ChapterSelect, EveryPartTheListNamesCarriesThatName) {
+  ListRun run(19);
+  for (const char* list : {"GO_ListPart1", "GO_ListPart2", "GO_ListPart3"}) {
+    SCOPED_TRACE(list);
+    const auto& c = *run.Find(list)->GetComponent<game::ChapterSelectController>();
+    const std::pair<const engine::Component*, const char*> fields[] = {
+        {c.Txt_Easy, "Txt_Easy"}, {c.Txt_Normal, "Txt_Normal"}, {c.Txt_Hard, "Txt_Hard"},
+        {c.Txt_Start, "Txt_Start"}, {c.Txt_Back, "Txt_Back"}};
+    for (const auto& [label, name] : fields) {
+      ASSERT_NE(label, nullptr) << name;
+      EXPECT_EQ(label->gameObject().name(), name);
+    }
+    const std::pair<const engine::GameObject*, const char*> marks[] = {
+        {c.GO_Check1, "GO_Check1"}, {c.GO_Check2, "GO_Check2"}, {c.GO_Check3, "GO_Check3"}};
+    for (const auto& [mark, name] : marks) EXPECT_EQ(mark->name(), name);
+    for (int i = 0; i < c.ChapterCount(); ++i)
+      EXPECT_EQ(c.Txt_Chapters[static_cast<size_t>(i)]->gameObject().name(),
+                game::ChapterSelectController::ChapterLabelName(c.data().firstChapter + i));
+  }
+}
+
+TEST(ChapterSelect, OnlyKoreanHasItsOwnLabelsJapaneseReadsEnglishThroughout) {
+  const game::ChapterTitle& prologue = *game::TitleOfChapter(0);
+  struct Case {
+    const char* language;
+    std::string_view heading, chapter, easy, start, back;
+  } cases[] = {
+      {"Korean", "파트 1", prologue.selectKorean, "쉬움", "시작", "뒤로"},
+      {"Japanese", "Part 1", prologue.selectEnglish, "Easy", "Start", "Back"},
+      {"English", "Part 1", prologue.selectEnglish, "Easy", "Start", "Back"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    ListRun run(0, c.language);
     run.Open(1);
-    const std::string start = run.Find("GO_ListPart1/Txt_Start")->GetComponent<engine::Text>()->text;
-    EXPECT_EQ(start, std::string(language) == "Korean" ? "시작" : "Start");
+    auto text = [&run](const std::string& label) {
+      return run.Find("GO_ListPart1/" + label)->GetComponent<engine::Text>()->text;
+    };
+    EXPECT_EQ(text("Txt_Part"), c.heading);
+    EXPECT_EQ(text("OnClickPrologue/Txt_Prologue"), c.chapter);
+    EXPECT_EQ(text("OnClickEasy/Txt_Easy"), c.easy);
+    EXPECT_EQ(text("OnClickStart/Txt_Start"), c.start);
+    EXPECT_EQ(text("OnClickClose/Txt_Back"), c.back);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "engine/Text.h"
 #include "support/Game.h"
 
 namespace {
@@ -149,6 +150,33 @@ TEST(MainMenu, ShareSendsTheTitleAndLinkToTheClipboard) {
   ASSERT_EQ(run.Count("clipboard"), 1u);
   EXPECT_NE(run.LastOf("clipboard").find("https://"), std::string::npos);
   EXPECT_EQ(run.Count("sound", "AS_Click"), 1u);
+}
+
+TEST(MainMenu, ACopiedShareSaysSoForAMomentInThePlayersLanguage) {
+  struct Case {
+    const char* language;
+    const char* note;
+  } cases[] = {{"Korean", "클립보드에 복사했습니다"}, {"Japanese", "クリップボードにコピーしました"},
+               {"French", "Copied to the clipboard"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    MenuRun run(0, c.language);
+    EXPECT_FALSE(run.Shown("GO_Copied"));
+    run.Tap("OnClickShare");
+    EXPECT_FALSE(run.Shown("GO_Copied")) << "before the share was made";
+    run.Wait(0.2f);
+    ASSERT_EQ(run.Count("clipboard"), 1u);
+    EXPECT_TRUE(run.Shown("GO_Copied"));
+    EXPECT_EQ(run.Find("GO_Copied/Txt_Copied")->GetComponent<engine::Text>()->text, c.note);
+    run.Wait(1);
+    run.Tap("OnClickShare");  // a second share keeps it up afresh
+    run.Wait(1.5f);
+    EXPECT_TRUE(run.Shown("GO_Copied"));
+    run.Wait(1.5f);
+    EXPECT_FALSE(run.Shown("GO_Copied"));
+    // It never stood in the way of a tap.
+    EXPECT_FALSE(run.Find("GO_Copied")->GetComponent<engine::Image>()->raycastTarget);
+  }
 }
 
 TEST(MainMenu, ReturningWithMusicRunningDoesNotRestartIt) {

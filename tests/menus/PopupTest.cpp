@@ -9,6 +9,8 @@
 #include "game/audio/SoundsController.h"
 #include "engine/Slider.h"
 #include "game/layout/Popups.h"
+#include "game/menus/ReviewController.h"
+#include "game/menus/SettingController.h"
 #include "game/menus/TutorialController.h"
 #include "support/Game.h"
 
@@ -48,6 +50,30 @@ TEST(Popups, SettingsOverAFrozenSceneOffersMainAndItsOwnClose) {
   EXPECT_TRUE(run.Shown("GO_Setting/GO_Main"));
   EXPECT_TRUE(run.Shown("GO_Setting/GO_Close2"));
   EXPECT_FALSE(run.Shown("GO_Setting/GO_Close"));
+}
+
+TEST(Popups, EveryLabelCarriesTheNameOfItsField) {
+  // The driver and the tests reach a label by the name the controller gives it.
+  FrozenSceneRun run;
+  auto& setting = *run.Find("GO_Setting")->GetComponent<game::SettingController>();
+  auto& tutorial = *run.Find("GO_Tutorial")->GetComponent<game::TutorialController>();
+  auto& review = *run.Find("GO_Review")->GetComponent<game::ReviewController>();
+  struct Field {
+    engine::Text* label;
+    const char* name;
+  } fields[] = {
+      {setting.Txt_SoundVolume, "Txt_SoundVolume"}, {setting.Txt_MusicVolume, "Txt_MusicVolume"},
+      {setting.Txt_Vibration, "Txt_Vibration"},     {setting.Txt_Close, "Txt_Close"},
+      {setting.Txt_Main, "Txt_Main"},               {setting.Txt_Close2, "Txt_Close2"},
+      {tutorial.Txt_Prev, "Txt_Prev"},              {tutorial.Txt_Close, "Txt_Close"},
+      {tutorial.Txt_Next, "Txt_Next"},              {tutorial.Txt_Tutorial1, "Txt_Tutorial1"},
+      {tutorial.Txt_Skill, "Txt_Skill"},            {review.Txt_ReviewText, "Txt_ReviewText"},
+      {review.Txt_Review, "Txt_Review"},            {review.Txt_Close, "Txt_Close"},
+  };
+  for (const Field& f : fields) {
+    ASSERT_NE(f.label, nullptr) << f.name;
+    EXPECT_EQ(f.label->gameObject().name(), f.name);
+  }
 }
 
 TEST(Popups, SettingsInTheMenuHasOnlyClose) {
@@ -121,6 +147,45 @@ TEST(Popups, VibrationSwitchHasTwoPositions) {
   EXPECT_FALSE(run.state().GetVibration());
   toggle.SetValue(0.8f);
   EXPECT_TRUE(run.state().GetVibration());
+}
+
+TEST(Popups, ATapOnTheVibrationSwitchFlipsItEvenOnItsKnob) {
+  FrozenSceneRun run;
+  run.OpenSettings();
+  engine::GameObject& track = *run.Find("GO_Setting/S_Vibration");
+  engine::GameObject& knob = *run.Find("GO_Setting/S_Vibration/Handle");
+  auto knobInside = [&] {
+    const float half = track.RectSize().x * track.WorldScale().x / 2;
+    const float knobHalf = knob.RectSize().x * knob.WorldScale().x / 2;
+    return std::abs(knob.WorldPosition().x - track.WorldPosition().x) + knobHalf <= half;
+  };
+  ASSERT_TRUE(run.state().GetVibration());
+  EXPECT_TRUE(knobInside());
+  for (bool after : {false, true, false}) {
+    const engine::Vec3 at = knob.WorldPosition();
+    run.TapAt({at.x, at.y});
+    EXPECT_EQ(run.state().GetVibration(), after);
+    EXPECT_TRUE(knobInside());
+  }
+  ASSERT_TRUE(run.Tap("GO_Setting/S_Vibration"));  // the middle flips it too
+  EXPECT_TRUE(run.state().GetVibration());
+}
+
+TEST(Popups, TheReviewRibbonCarriesItsOwnSign) {
+  // Every window's ribbon says what it is: the settings a gear, the review a star.
+  FrozenSceneRun run;
+  for (const char* window : {"GO_Setting", "GO_Review"}) {
+    engine::GameObject* sign = run.Find(std::string(window) + "/Img_Title");
+    ASSERT_NE(sign, nullptr) << window;
+    const auto& sprite = sign->GetComponent<engine::Image>()->sprite;
+    ASSERT_TRUE(sprite) << window;
+    EXPECT_FALSE(sprite->path.empty()) << window;
+    // On the ribbon along the window's top edge.
+    const engine::GameObject& frame = *run.Find(window);
+    EXPECT_GT(sign->position.y, frame.RectSize().y / 2 - 90) << window;
+  }
+  EXPECT_NE(run.Find("GO_Setting/Img_Title")->GetComponent<engine::Image>()->sprite->path,
+            run.Find("GO_Review/Img_Title")->GetComponent<engine::Image>()->sprite->path);
 }
 
 TEST(Popups, MainStopsTheMusicSilentlyAndLoadsTheMenuAfterTheAnimation) {

@@ -68,6 +68,32 @@ TEST(GameState, OneInstanceSurvivesEverySceneLoad) {
   EXPECT_EQ(states, 1);
 }
 
+TEST(GameState, ANewSceneStartsWithNoPopupUpAndTimeRunning) {
+  // The popups of the old scene went with it; flags and a frozen clock they left
+  // behind would freeze the new scene and route its Back key to nothing.
+  GameRun run;
+  run.ToMenu();
+  game::Singleton& s = run.state();
+  for (auto set : {&game::Singleton::SetShowOptionPopup, &game::Singleton::SetShowListPopup1,
+                   &game::Singleton::SetShowListPopup2, &game::Singleton::SetShowListPopup3,
+                   &game::Singleton::SetShowTutorial, &game::Singleton::SetShowReview})
+    (s.*set)(true);
+  run.engine().SetTimeScale(0);
+  run.Load("02.Menu");
+  run.Frame();
+  EXPECT_FLOAT_EQ(run.engine().timeScale(), 1);
+  EXPECT_FALSE(s.GetShowOptionPopup() || s.GetShowListPopup1() || s.GetShowListPopup2() || s.GetShowListPopup3() ||
+               s.GetShowTutorial() || s.GetShowReview());
+
+  // The menu answers: a chapter list opens, and Back closes it.
+  run.Wait(2);
+  ASSERT_TRUE(run.Tap("OnClickPart1"));
+  run.Press(engine::Key::Back);
+  run.Wait(0.5f);
+  EXPECT_FALSE(run.Shown("GO_ListPart1"));
+  EXPECT_FALSE(run.engine().quitRequested());
+}
+
 TEST(GameState, DisplayRateOnlyForTwoByThreeScreens) {
   struct Case {
     int width, height, rate;

@@ -170,6 +170,47 @@ TEST(LineCursor, TapsWhileHeldOrWhileTheLogIsOpenChangeNothing) {
   EXPECT_EQ(run.story().LogEntries(), entries);
 }
 
+TEST(LineCursor, SpaceAndEnterAdvanceWhereATapWould) {
+  FixtureAssets assets(Script(120, {{100, kStart}, {110, kEnd}}), "");
+  StoryRun run(WithAssets(assets.dir()));
+  run.Enter(0, "00.Prologue");
+  auto at = [&run] { return run.story().iCurrentIndex; };
+  run.Press(engine::Key::Space);  // the title card is up
+  EXPECT_EQ(at(), 101);
+  run.PassTitleCard();
+  run.Press(engine::Key::Space);
+  EXPECT_EQ(at(), 102);
+  run.Press(engine::Key::Enter);
+  EXPECT_EQ(at(), 103);
+  EXPECT_EQ(run.story().Txt_Talk->text, "line 103");
+  run.engine().QueueKey(engine::Key::Space);  // both at once are one tap
+  run.engine().QueueKey(engine::Key::Enter);
+  run.Frame();
+  EXPECT_EQ(at(), 104);
+
+  // Not under the settings popup, not even in the frame Back opens it.
+  run.engine().QueueKey(engine::Key::Back);
+  run.engine().QueueKey(engine::Key::Enter);
+  run.Frame();
+  EXPECT_TRUE(run.Shown("GO_Setting"));
+  run.Press(engine::Key::Space);
+  EXPECT_EQ(at(), 104);
+  run.Press(engine::Key::Back);
+  run.Press(engine::Key::Enter);  // still closing
+  EXPECT_EQ(at(), 104);
+  run.Wait(0.5f);
+  run.Press(engine::Key::Enter);
+  EXPECT_EQ(at(), 105);
+
+  // Nor with the backlog open.
+  ASSERT_TRUE(run.Tap("OnClickLog"));
+  run.Press(engine::Key::Space);
+  EXPECT_EQ(at(), 105);
+  run.story().OnClickLog();
+  run.Press(engine::Key::Space);
+  EXPECT_EQ(at(), 106);
+}
+
 }  // namespace
 
 namespace {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "StoryRun.h"
+#include "engine/AudioSource.h"
 #include "engine/Engine.h"
+#include "game/battle/GameController.h"
 
 namespace {
 
@@ -86,6 +88,34 @@ INSTANTIATE_TEST_SUITE_P(Part1, HandOverTest, ::testing::Combine(::testing::Valu
                            return Name(std::get<0>(p.param)) + (std::get<1>(p.param) ? "_skip" : "_end");
                          });
 
+TEST(Skip, AFadeOutOnItsWayDoesNotLowerTheNextScenesTrack) {
+  // The chapter's own script: Skip right after the cue that fades the music out.
+  struct Case {
+    int stage;
+    const char* scene;
+    int fadeLine;
+    const char* next;
+    const char* track;
+  } cases[] = {{61, "06.Ch6", 805, "07.Ch7", "Music/Story3"}, {71, "07.Ch7", 854, "04.Act4", "Music/Battle4"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    StoryRun run;
+    run.Enter(c.stage, c.scene, c.stage / 10);
+    run.state().SetFirstGame(false);
+    run.state().SetMusicVolume(0.8f);
+    run.PassTitleCard();
+    run.TapTo(c.fadeLine);
+    ASSERT_TRUE(run.Tap("OnClickSkip"));
+    run.Wait(4);  // the new scene's title card or the battle's start sign
+    ASSERT_EQ(run.engine().scenes().activeName(), c.next);
+    auto* music = run.Find("Singleton")->GetComponent<engine::AudioSource>();
+    ASSERT_TRUE(music->clip);
+    EXPECT_EQ(music->clip->path, c.track);
+    EXPECT_FLOAT_EQ(music->volume(), 0.8f);
+    EXPECT_EQ(run.LastOf("music").find("\"stop\""), std::string::npos) << run.LastOf("music");
+  }
+}
+
 TEST(SegmentEnd, EveryFurtherTapRepeatsTheEnd) {
   FixtureAssets assets(Script(6, {{0, {"ch3_1", "[start]"}}, {2, {"ch3_1", "[end]"}}}), "");
   StoryRun run(WithAssets(assets.dir()));
@@ -122,6 +152,47 @@ TEST(SegmentEnd, StageOfAnotherPartGetsNoCuesNoEndAndSkipOnlyClicks) {
   run.Frame();
   EXPECT_EQ(run.engine().scenes().activeName(), "01.Ch1");
   EXPECT_EQ(run.state().GetStage(), 81);
+}
+
+// A tap on `path` whose release comes in the same frame as `key`.
+void TapWithKey(StoryRun& run, const std::string& path, engine::Key key) {
+  const engine::Vec3 at = run.Find(path)->WorldPosition();
+  run.engine().QueuePointer({engine::PointerEvent::Down, {at.x, at.y}});
+  run.Frame();
+  run.engine().QueuePointer({engine::PointerEvent::Up, {at.x, at.y}});
+  run.engine().QueueKey(key);
+  run.Frame();
+}
+
+TEST(BackKey, InTheFrameThatLeavesForABattleOpensNothingAndTheBattleRuns) {
+  // Skip, or the last tap of a segment that ends in a battle, and Back together:
+  // the scene is on its way out, so no popup may freeze the battle that follows.
+  for (const char* leave : {"OnClickSkip", "OnClickScreen"}) {
+    SCOPED_TRACE(leave);
+    FixtureAssets assets(Script(6, {{0, {"ch1_1", "[start]"}}, {1, {"Sima", "Only line."}}, {2, {"ch1_1", "[end]"}}}), "");
+    StoryRun run(WithAssets(assets.dir()));
+    run.Enter(11, "01.Ch1", 1);
+    run.state().SetFirstGame(false);
+    run.PassTitleCard();
+    ASSERT_TRUE(run.WaitReady());
+    TapWithKey(run, leave, engine::Key::Back);
+    EXPECT_TRUE(run.Shown("GO_Loading"));
+    EXPECT_FALSE(run.Shown("GO_Setting"));
+    EXPECT_FALSE(run.state().GetShowOptionPopup());
+    EXPECT_FLOAT_EQ(run.engine().timeScale(), 1);
+
+    run.Frames(10);
+    ASSERT_EQ(run.engine().scenes().activeName(), "01.Act1");
+    auto& battle = *run.Find("GameController")->GetComponent<game::GameController>();
+    for (int i = 0; i < 600 && battle.bReady; ++i) run.Frame();
+    ASSERT_FALSE(battle.bReady) << "the battle never began";
+    const float clock = battle.Sli_PrincessTurn->value();
+    run.Frames(10);
+    EXPECT_LT(battle.Sli_PrincessTurn->value(), clock);
+    const size_t sounds = run.Count("sound");
+    run.Press(engine::Key::Right);
+    EXPECT_GT(run.Count("sound"), sounds) << "the punch did not answer";
+  }
 }
 
 TEST(BackKey, OpensTheSettingsOnceAndLeavesTheLogOpen) {

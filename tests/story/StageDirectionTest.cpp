@@ -6,6 +6,7 @@
 #include "StoryRun.h"
 #include "engine/Animator.h"
 #include "engine/Engine.h"
+#include "engine/ScrollView.h"
 #include "game/layout/StoryScene.h"
 
 namespace {
@@ -262,6 +263,31 @@ TEST(Backlog, OpensAfterItsBackdropAndALateEndChangesNothing) {
   run.Wait(0.5f);
   EXPECT_FLOAT_EQ(run.Find("GO_LogScroll")->position.x, 2000);
   EXPECT_FALSE(run.story().bLog);
+}
+
+TEST(Backlog, TheMouseWheelScrollsTheOpenList) {
+  FixtureAssets assets(Segment("prologue", 0, 87), "");
+  StoryRun run(WithAssets(assets.dir()));
+  run.Enter(0, "00.Prologue");
+  run.PassTitleCard();
+  run.TapTo(3);
+  run.TapTo(12);
+  ASSERT_TRUE(run.Tap("OnClickLog"));
+  run.Wait(0.4f);
+  auto& view = *run.Find("GO_LogScroll")->GetComponent<engine::ScrollView>();
+  ASSERT_GT(view.maxScroll(), 0) << "too few lines to scroll";
+  const float newest = view.scroll();
+  const engine::Vec3 at = run.Find("GO_LogScroll")->WorldPosition();
+  auto wheel = [&](float notches) {
+    run.engine().QueuePointer({engine::PointerEvent::Wheel, {at.x, at.y}, notches});
+    run.Frame();
+  };
+  wheel(2);  // back through the earlier lines
+  EXPECT_LT(view.scroll(), newest);
+  EXPECT_GT(run.story().Sbar_Log->value, 0);
+  wheel(-2);
+  EXPECT_FLOAT_EQ(view.scroll(), newest);
+  EXPECT_TRUE(run.story().bLog);
 }
 
 TEST(Backlog, RefusedWhileTheStageMovesAndKeepsNarrationsLabel) {

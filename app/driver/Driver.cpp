@@ -151,6 +151,10 @@ void Driver::Execute(const Command& command) {
     // A switch flips on a tap: it is tapped only when it is not at that end yet.
     const bool atEnd = slider->tapToggles && (t >= 0.5f) == (slider->normalizedValue() >= 0.5f);
     if (!atEnd) run_->TapAt({at.x - width / 2 + t * width, at.y});
+  } else if (command.name == "wheel") {
+    const engine::Vec3 at = Shown(command, a[0]).WorldPosition();
+    run_->engine().QueuePointer({engine::PointerEvent::Wheel, {at.x, at.y}, Number(a[1])});
+    run_->Frame();
   } else if (command.name == "stage") {
     if (!game::Singleton::instance) throw ScriptError(command.line, "the game state does not exist yet");
     game::Singleton::instance->SetStage(Int(a[0]));

@@ -27,6 +27,7 @@ const std::vector<Syntax>& Commands() {
       {"tap", {{Arg::Number, Arg::Number}, {Arg::Word}}},
       {"key", {{Arg::Word}}},
       {"drag", {{Arg::Word, Arg::Number}}},
+      {"wheel", {{Arg::Word, Arg::Number}}},
       {"stage", {{Arg::Int}}},
       {"load", {{Arg::Word}}},
       {"shot", {{Arg::Rest}}},

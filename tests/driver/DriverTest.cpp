@@ -39,6 +39,8 @@ TEST(DriverScript, MistakesAreReportedAtTheirLine) {
       {"wait 1\nload 77.Nowhere\n", 2},      // unknown scene
       {"wait 1\nkey escape\n", 2},           // unknown key
       {"pref ../x 1\n", 1},                  // a key that is not a plain name
+      {"wait 1\nwheel GO_Nothing 1\n", 2},   // the wheel over an unknown object
+      {"wait 1\nwheel OnClickPart1 up\n", 2}, // notches are a number
   };
   for (const Case& c : cases) EXPECT_EQ(ErrorLine(c.script), c.line) << c.script;
 }
@@ -70,6 +72,17 @@ TEST(DriverScript, TapsAndSlidersGoThroughTheRealInput) {
   EXPECT_NE(all.find("\"event\":\"tap\",\"target\":\"OnClickSettings\""), std::string::npos);
   EXPECT_NE(all.find("\"key\":\"MusicVolume\",\"value\":\"0.25\""), std::string::npos);
   EXPECT_NE(all.find("\"missed\":true"), std::string::npos);
+}
+
+TEST(DriverScript, DragSetsTheVibrationSwitchToTheEndItNames) {
+  // A tap flips the switch; dragging it to the end it is at changes nothing.
+  const auto log = Play(
+      "wait 4\ntap OnClickSettings\nwait 0.2\ndrag GO_Setting/S_Vibration 1\ndrag GO_Setting/S_Vibration 0\n"
+      "drag GO_Setting/S_Vibration 0\ndump\n");
+  size_t taps = 0;
+  for (const auto& line : log) taps += line.find("\"target\":\"GO_Setting/S_Vibration\"") != std::string::npos;
+  EXPECT_EQ(taps, 1u);
+  EXPECT_NE(log.back().find("\"bVibration\":false"), std::string::npos);
 }
 
 }  // namespace

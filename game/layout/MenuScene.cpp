@@ -202,9 +202,9 @@ void BuildMenuScene(GameObject& root) {
   // copied: it fades in, stands a moment, fades out and hides itself.
   const std::vector<Track> noteFades = {{TweenKind::Fade, {0, 0, 0}, {1, 0, 0}, 0.2f, 0, Ease::Linear},
                                         {TweenKind::Fade, {1, 0, 0}, {0, 0, 0}, 0.4f, 1.8f, Ease::Linear}};
-  GameObject& copied = AddImage(root, "GO_Copied", "Img_UI/plate_dark", {0, -335, 0}, {540, 76});
+  GameObject& copied = AddImage(root, "GO_Copied", "Img_UI/plate_dark", {0, -345, 0}, {540, 64});
   AddTween(copied, noteFades).onComplete = Call(shareObject, "CallbackCopiedOff");
-  GameObject& copiedText = AddLabel(copied, "Txt_Copied", "", 28, {}, {510, 64});
+  GameObject& copiedText = AddLabel(copied, "Txt_Copied", "", 26, {}, {510, 56});
   AddTween(copiedText, noteFades);
   share.GO_Copied = &copied;
   share.Txt_Copied = copiedText.GetComponent<Text>();

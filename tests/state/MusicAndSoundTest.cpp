@@ -89,6 +89,51 @@ TEST(MusicDirector, SorrowFadesInToTheSettingAndAFadeOutlivesASceneLoad) {
   EXPECT_FLOAT_EQ(Music(run).volume(), 0.5f);
 }
 
+TEST(MusicDirector, SorrowStartedDuringAFadeOutStillReachesTheSetting) {
+  // Lines tapped through faster than the fade-out: the sorrow track takes over
+  // from where the volume stands, and the fade-out's end no longer stops it.
+  GameRun run;
+  run.LoadBare("04.Ch4");
+  run.state().PlayMusic();
+  run.state().FadeoutMusic();
+  run.Wait(0.3f);
+  const float partWay = Music(run).volume();
+  ASSERT_GT(partWay, 0);
+  run.state().PlaySorrowMusic();
+  run.Wait(2);
+  EXPECT_EQ(ClipOf(run), "Music/Sorrow");
+  EXPECT_FLOAT_EQ(Music(run).volume(), 1);
+  EXPECT_EQ(run.LastOf("music").find("\"stop\""), std::string::npos) << run.LastOf("music");
+}
+
+TEST(MusicDirector, EveryTrackStartsAtTheMusicVolumeAndEndsAFadeOnItsWay) {
+  struct Case {
+    const char* what;
+    void (*start)(game::Singleton&);
+    const char* track;
+  } cases[] = {
+      {"scene track", [](game::Singleton& s) { s.PlayMusic(); }, "Music/Story"},
+      {"battle track", [](game::Singleton& s) { s.PlayMusicAction(); }, "Music/Battle1"},
+      {"result track", [](game::Singleton& s) { s.PlayMusicGameStatus(1); }, "Music/Clear"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameRun run;
+    run.LoadBare("04.Ch4");
+    run.state().SetStage(41);
+    run.state().SetMusicVolume(0.6f);
+    run.state().PlayMusic();
+    run.state().FadeoutMusic();
+    run.Wait(0.2f);
+    c.start(run.state());
+    EXPECT_EQ(ClipOf(run), c.track);
+    EXPECT_FLOAT_EQ(Music(run).volume(), 0.6f);
+    run.Wait(1);
+    EXPECT_FLOAT_EQ(Music(run).volume(), 0.6f);
+    EXPECT_EQ(run.LastOf("music").find("\"stop\""), std::string::npos);
+  }
+}
+
 TEST(MusicDirector, FadesWaitWhileTheGameIsFrozen) {
   GameRun run;
   run.LoadBare("04.Ch4");

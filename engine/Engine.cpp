@@ -271,8 +271,8 @@ bool CatchesTaps(const GameObject& object) {
   return object.GetComponent<Button>() || object.GetComponent<Slider>() || object.GetComponent<ScrollView>();
 }
 
-// One notch of the mouse wheel scrolls a list by about a short line.
-constexpr float kWheelStep = 60;
+// One notch of the mouse wheel scrolls a list by about half a backlog entry.
+constexpr float kWheelStep = 100;
 
 // The scroll view that holds the hit object, if any.
 ScrollView* ScrollViewOf(GameObject* hit) {

@@ -10,7 +10,8 @@
 //   return desktop->Run();
 //
 // Keys: Escape is the Back key, the arrows, space and enter the game's other
-// keys; F11 toggles full screen; F12 saves the frame shown to a PNG.
+// keys; F11 toggles full screen; F12 saves the frame shown to a PNG. The mouse
+// wheel scrolls the list under the pointer.
 
 #include <SDL.h>
 

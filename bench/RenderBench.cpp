@@ -78,7 +78,7 @@ void BM_SaveShotMenu(benchmark::State& state) {
   run.Wait(3);
   const fs::path png = fs::temp_directory_path() / ("brawnelle-bench-shot-" + std::to_string(::getpid()) + ".png");
   for (auto _ : state)
-    if (!platform::SaveShot(run.engine(), png)) return state.SkipWithError("shot failed");
+    if (!platform::SaveShot(run.engine(), png, 720, 1280)) return state.SkipWithError("shot failed");
   fs::remove(png);
 }
 BENCHMARK(BM_SaveShotMenu)->Unit(benchmark::kMillisecond);

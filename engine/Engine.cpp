@@ -23,6 +23,7 @@ Engine::Engine(Platform& platform, AudioDevice& audio, PreferenceStorage& storag
       sceneRoot_(std::make_unique<GameObject>("Scene", *this)) {
   persistentRoot_->live_ = true;
   sceneRoot_->live_ = true;
+  screen_ = ScreenFit::For(platform_.ScreenWidth(), platform_.ScreenHeight());
   prefs_.Load();
 }
 
@@ -74,6 +75,8 @@ void Engine::Step(float unscaledDt) {
   time_.time += time_.deltaTime;
   ++time_.frameCount;
 
+  // A resized window or a turned device lays the scene out anew from here on.
+  screen_ = ScreenFit::For(platform_.ScreenWidth(), platform_.ScreenHeight());
   SwitchScene();
   audio_.Advance(unscaledDt);
   DeliverInput();

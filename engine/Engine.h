@@ -3,9 +3,9 @@
 // Engine with its platform, audio device and preference storage, registers the
 // scenes, loads the first one and calls Step once per frame.
 //
-// One frame, in order: scene replacement, input (taps, drags), Start of the
-// controllers shown since the last frame, Update, routines waiting for time or
-// for the next frame, tweens, configured tweens, animators and particles, layout,
+// One frame, in order: the screen's fit (anchored objects follow it), scene
+// replacement, input (taps, drags), Start of the controllers shown since the last
+// frame, Update, routines waiting for time or for the next frame, tweens, configured tweens, animators and particles, layout,
 // then, after the runtime has drawn, routines waiting for the end of the frame,
 // and last the destruction of the objects destroyed during the frame.
 
@@ -21,6 +21,7 @@
 #include "engine/Preferences.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
+#include "engine/ScreenFit.h"
 #include "engine/SceneManager.h"
 #include "engine/Trace.h"
 #include "engine/Tween.h"
@@ -51,6 +52,9 @@ class Engine {
   const Time& time() const { return time_; }
   float timeScale() const { return timeScale_; }
   void SetTimeScale(float scale);
+
+  // How the canvas meets the platform's screen, as of this frame's start.
+  const ScreenFit& screen() const { return screen_; }
 
   // --- input, queued by the runtime
   void QueueKey(Key key);
@@ -112,6 +116,7 @@ class Engine {
   Input input_;
   JavaBridge bridge_{*this};
   Time time_;
+  ScreenFit screen_;
   float timeScale_ = 1;
   float listenerVolume_ = 1;
   int voices_ = 0;

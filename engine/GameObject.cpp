@@ -26,17 +26,19 @@ Vec3 GameObject::WorldScale() const {
 }
 
 Vec3 GameObject::WorldPosition() const {
-  if (!parent_) return position;
+  const Vec2 shift = AnchorOffset(anchor, engine_->screen());
+  if (!parent_) return {position.x + shift.x, position.y + shift.y, position.z};
   const Vec3 origin = parent_->WorldPosition();
   const Vec3 s = parent_->WorldScale();
-  return {origin.x + position.x * s.x, origin.y + position.y * s.y, origin.z + position.z * s.z};
+  return {origin.x + position.x * s.x + shift.x, origin.y + position.y * s.y + shift.y, origin.z + position.z * s.z};
 }
 
 Vec2 GameObject::RectSize() const {
-  if (size.x != 0 || size.y != 0) return size;
-  if (const auto* image = GetComponent<Image>(); image && image->sprite)
-    return {static_cast<float>(image->sprite->w), static_cast<float>(image->sprite->h)};
-  return {};
+  Vec2 own = size;
+  if (own.x == 0 && own.y == 0)
+    if (const auto* image = GetComponent<Image>(); image && image->sprite)
+      own = {static_cast<float>(image->sprite->w), static_cast<float>(image->sprite->h)};
+  return anchor == Anchor::Cover ? own * CoverScale(engine_->screen()) : own;
 }
 
 GameObject& GameObject::CreateChild(std::string name) {

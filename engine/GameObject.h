@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Anchor.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
@@ -33,9 +34,13 @@ class GameObject {
   Vec3 position{};
   Vec3 scale = Vec3::One();
   Vec2 size{};
+  // Where the object goes on a screen that shows more than the canvas (Anchor.h);
+  // applied to the world position and rectangle, never to the local ones.
+  Anchor anchor = Anchor::None;
   Vec3 WorldPosition() const;
   Vec3 WorldScale() const;
-  // The drawn and touchable rectangle size in canvas units, before scale.
+  // The drawn and touchable rectangle size in canvas units, before scale (a
+  // covering object's grown to cover the screen).
   Vec2 RectSize() const;
 
   // Tree.

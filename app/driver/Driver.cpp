@@ -163,7 +163,7 @@ void Driver::Execute(const Command& command) {
     run_->Load(a[0]);
     run_->Frame();
   } else if (command.name == "shot") {
-    if (!platform::SaveShot(run_->engine(), a[0]))
+    if (!platform::SaveShot(run_->engine(), a[0], options_.screenWidth, options_.screenHeight))
       throw ScriptError(command.line, "could not write the picture '" + a[0] + "'");
   } else if (command.name == "dump") {
     Dump();

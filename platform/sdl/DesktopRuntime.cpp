@@ -162,10 +162,10 @@ DesktopRuntime::~DesktopRuntime() {
   if (sdlReady_) SDL_Quit();
 }
 
-Letterbox DesktopRuntime::CurrentBox() const {
+engine::ScreenFit DesktopRuntime::CurrentFit() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
-  return Letterbox::Fit(w, h);
+  return engine::ScreenFit::For(w, h);
 }
 
 void DesktopRuntime::Pointer(engine::PointerEvent::Type type, float windowX, float windowY, float notches) {
@@ -175,13 +175,13 @@ void DesktopRuntime::Pointer(engine::PointerEvent::Type type, float windowX, flo
   SDL_GetRendererOutputSize(sdlRenderer_, &outW, &outH);
   const float px = windowX * static_cast<float>(outW) / static_cast<float>(std::max(windowW, 1));
   const float py = windowY * static_cast<float>(outH) / static_cast<float>(std::max(windowH, 1));
-  engine_->QueuePointer({type, CurrentBox().ToCanvas(px, py), notches});
+  engine_->QueuePointer({type, CurrentFit().ToCanvas(px, py), notches});
 }
 
 void DesktopRuntime::FingerPointer(engine::PointerEvent::Type type, float unitX, float unitY) {
   int outW = 1, outH = 1;
   SDL_GetRendererOutputSize(sdlRenderer_, &outW, &outH);
-  engine_->QueuePointer({type, CurrentBox().ToCanvas(unitX * static_cast<float>(outW), unitY * static_cast<float>(outH))});
+  engine_->QueuePointer({type, CurrentFit().ToCanvas(unitX * static_cast<float>(outW), unitY * static_cast<float>(outH))});
 }
 
 void DesktopRuntime::HandleEvent(const SDL_Event& event) {
@@ -290,7 +290,7 @@ int DesktopRuntime::Run() {
     ApplyVSync();
 
     engine_->Step(presented == 0 ? 0.0f : dt);
-    renderer_->Draw(*engine_, CurrentBox());
+    renderer_->Draw(*engine_, CurrentFit());
     if (shotRequested_) {
       shotRequested_ = false;
       SaveFrame();

@@ -1,6 +1,6 @@
 #pragma once
-// The game on a desktop: a portrait window with the 720 x 1280 canvas letterboxed
-// in it, SDL_mixer sound (silence when no output opens), input from mouse, touch,
+// The game on a desktop: a portrait window that the 720 x 1280 canvas fills at any
+// size (engine/ScreenFit.h), SDL_mixer sound (silence when no output opens), input from mouse, touch,
 // keyboard and game controllers, and preferences in SDL's per-user folder.
 //
 //   std::string error;
@@ -21,7 +21,7 @@
 
 #include "engine/Engine.h"
 #include "platform/sdl/Fonts.h"
-#include "platform/sdl/Letterbox.h"
+#include "engine/ScreenFit.h"
 
 namespace platform {
 
@@ -65,7 +65,7 @@ class DesktopRuntime {
   void HandleEvent(const SDL_Event& event);
   void Pointer(engine::PointerEvent::Type type, float windowX, float windowY, float notches = 0);
   void FingerPointer(engine::PointerEvent::Type type, float unitX, float unitY);
-  Letterbox CurrentBox() const;
+  engine::ScreenFit CurrentFit() const;
   void ApplyVSync();
   void SaveFrame();
 

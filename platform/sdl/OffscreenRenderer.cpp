@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <system_error>
 
-#include "platform/sdl/Letterbox.h"
 
 namespace platform {
 
@@ -48,7 +47,7 @@ OffscreenRenderer::~OffscreenRenderer() {
 
 void OffscreenRenderer::Draw(engine::Engine& engine) {
   if (!renderer_) return;
-  renderer_->Draw(engine, Letterbox::Fit(surface_->w, surface_->h));
+  renderer_->Draw(engine, engine::ScreenFit::For(surface_->w, surface_->h));
   SDL_RenderFlush(sdlRenderer_);
 }
 

@@ -65,17 +65,17 @@ void Renderer::Release(RenderedText& entry) {
   }
 }
 
-void Renderer::Draw(engine::Engine& engine, const Letterbox& box) {
-  box_ = box;
+void Renderer::Draw(engine::Engine& engine, const engine::ScreenFit& fit) {
+  fit_ = fit;
   ++frame_;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  const SDL_Rect canvas = ToClip({box.left, box.top, box.width(), box.height()});
-  clip_ = canvas;
+  const SDL_Rect screen = ToClip({0, 0, fit.pixels.x, fit.pixels.y});
+  clip_ = screen;
   SDL_RenderSetClipRect(renderer_, &clip_);
-  DrawObject(engine.persistentRoot(), canvas);
-  DrawObject(engine.sceneRoot(), canvas);
+  DrawObject(engine.persistentRoot(), screen);
+  DrawObject(engine.sceneRoot(), screen);
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (frame_ % 60 == 0) Sweep();
 }
@@ -83,8 +83,8 @@ void Renderer::Draw(engine::Engine& engine, const Letterbox& box) {
 SDL_FRect Renderer::PixelRect(const engine::GameObject& object, engine::Vec2 size) const {
   const engine::Vec3 at = object.WorldPosition();
   const engine::Vec3 scale = object.WorldScale();
-  const float w = std::abs(size.x * scale.x) * box_.scale, h = std::abs(size.y * scale.y) * box_.scale;
-  return {box_.PixelX(at.x) - w / 2, box_.PixelY(at.y) - h / 2, w, h};
+  const float w = std::abs(size.x * scale.x) * fit_.scale, h = std::abs(size.y * scale.y) * fit_.scale;
+  return {fit_.PixelX(at.x) - w / 2, fit_.PixelY(at.y) - h / 2, w, h};
 }
 
 void Renderer::FillRect(const SDL_FRect& rect, engine::Color color) {
@@ -153,7 +153,7 @@ void Renderer::DrawText(const engine::GameObject& object, const engine::Text& te
   if (!entry || !entry->fill) return;
 
   const engine::Vec3 scale = object.WorldScale();
-  const float unit = box_.scale;
+  const float unit = fit_.scale;
   const float sx = std::abs(scale.x) * unit, sy = std::abs(scale.y) * unit;
   const float w = static_cast<float>(entry->width) * sx, h = static_cast<float>(entry->height) * sy;
   // The label's rectangle; a label without one is as big as its text.
@@ -193,10 +193,10 @@ void Renderer::DrawParticles(const engine::GameObject& object, const engine::Par
   for (const engine::ParticleSystem::Particle& p : system.particles()) {
     engine::Color color = system.color;
     color.a *= 1 - engine::Clamp01(p.life > 0 ? p.age / p.life : 1);  // fades over its life
-    const float w = spriteSize.x * p.size * std::abs(scale.x) * box_.scale;
-    const float h = spriteSize.y * p.size * std::abs(scale.y) * box_.scale;
-    const SDL_FRect dst{box_.PixelX(origin.x + p.position.x * scale.x) - w / 2,
-                        box_.PixelY(origin.y + p.position.y * scale.y) - h / 2, w, h};
+    const float w = spriteSize.x * p.size * std::abs(scale.x) * fit_.scale;
+    const float h = spriteSize.y * p.size * std::abs(scale.y) * fit_.scale;
+    const SDL_FRect dst{fit_.PixelX(origin.x + p.position.x * scale.x) - w / 2,
+                        fit_.PixelY(origin.y + p.position.y * scale.y) - h / 2, w, h};
     if (picture) {
       Tint(picture->texture, color);
       const SDL_Rect src{system.sprite->x, system.sprite->y, system.sprite->w, system.sprite->h};

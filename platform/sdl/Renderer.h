@@ -5,8 +5,9 @@
 //
 // Order: the surviving objects first, then the scene; within each, an object's
 // image, its text, its particles, then its children in sibling order. A scroll
-// view clips what lies inside it to its own rectangle, and the canvas clips
-// everything, so the bars of the letterbox stay black.
+// view clips what lies inside it to its own rectangle. Nothing else is clipped:
+// the screen shows the canvas and whatever lies beyond it on a wider or taller
+// screen (see engine/ScreenFit.h).
 //
 // Pictures and rendered texts are kept between frames: a steady frame uploads
 // nothing and allocates nothing. What has not been drawn for a while is let go.
@@ -21,7 +22,7 @@
 #include "engine/Math.h"
 #include "engine/Text.h"
 #include "platform/sdl/Fonts.h"
-#include "platform/sdl/Letterbox.h"
+#include "engine/ScreenFit.h"
 
 namespace engine {
 class Engine;
@@ -43,8 +44,9 @@ class Renderer {
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Clears the whole target and draws the canvas where `box` puts it.
-  void Draw(engine::Engine& engine, const Letterbox& box);
+  // Clears the whole target and draws the scene as `fit` maps it (the fit of the
+  // target's own size).
+  void Draw(engine::Engine& engine, const engine::ScreenFit& fit);
 
  private:
   struct Picture {
@@ -86,7 +88,7 @@ class Renderer {
 
   SDL_Renderer* renderer_;
   Fonts& fonts_;
-  Letterbox box_;
+  engine::ScreenFit fit_;
   SDL_Rect clip_{};  // the clip rectangle the renderer holds now
   unsigned frame_ = 0;
   std::map<std::string, Picture, std::less<>> pictures_;

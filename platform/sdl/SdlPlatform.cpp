@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "platform/sdl/Fonts.h"
-#include "platform/sdl/Letterbox.h"
+#include "engine/ScreenFit.h"
 
 namespace platform {
 
@@ -36,13 +36,13 @@ SdlPlatform::~SdlPlatform() {
 }
 
 int SdlPlatform::ScreenWidth() const {
-  int w = static_cast<int>(Letterbox::kCanvasWidth), h = 0;
+  int w = static_cast<int>(engine::ScreenFit::kCanvasWidth), h = 0;
   if (window_) SDL_GetWindowSizeInPixels(window_, &w, &h);
   return w;
 }
 
 int SdlPlatform::ScreenHeight() const {
-  int w = 0, h = static_cast<int>(Letterbox::kCanvasHeight);
+  int w = 0, h = static_cast<int>(engine::ScreenFit::kCanvasHeight);
   if (window_) SDL_GetWindowSizeInPixels(window_, &w, &h);
   return h;
 }

@@ -18,7 +18,7 @@
 #include "game/layout/Scenes.h"
 #include "platform/headless/Runtime.h"
 #include "platform/sdl/DesktopRuntime.h"
-#include "platform/sdl/Letterbox.h"
+#include "engine/ScreenFit.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ TEST(DesktopEndToEnd, TapOnTheMenuThroughTheRealInputPathAndScreenshot) {
   for (const std::string& line : headless.recorder().Events("sound")) expectedSounds.push_back(FromEvent(line));
 
   const SDL_Point window = platform::InitialWindowSize(kScreenHeight);
-  const platform::Letterbox box = platform::Letterbox::Fit(window.x, window.y);
+  const engine::ScreenFit box = engine::ScreenFit::For(window.x, window.y);
   const int x = static_cast<int>(box.PixelX(at.x)), y = static_cast<int>(box.PixelY(at.y));
 
   const fs::path out = fs::temp_directory_path() / ("brawnelle-e2e-" + std::to_string(::getpid()));

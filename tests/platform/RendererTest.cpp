@@ -101,8 +101,10 @@ class RendererTest : public ::testing::Test {
     fs::remove_all(assets_);
   }
 
-  // Builds the scene, runs one frame and takes the shot.
+  // Builds the scene on a screen of the shot's size, runs one frame and takes the shot.
   Shot Take(std::function<void(GameObject&)> build, int width = 720, int height = 1280) {
+    run_->device().screenWidth = width;
+    run_->device().screenHeight = height;
     run_->engine().scenes().Register("Test", std::move(build));
     run_->Load("Test");
     run_->Frame();
@@ -129,14 +131,39 @@ class RendererTest : public ::testing::Test {
   std::unique_ptr<platform::headless::Runtime> run_;
 };
 
-TEST_F(RendererTest, CanvasIsLetterboxedInAWiderPicture) {
-  Shot shot = Take([&](GameObject& root) { Panel(root, "Back", {720, 1280}, {0, 1, 0, 1}); }, 1000, 1280);
-  ASSERT_TRUE(shot.ok());
-  EXPECT_EQ(shot.width(), 1000);
-  EXPECT_EQ(shot.height(), 1280);
-  EXPECT_THAT(shot.At(500, 640), Near(kGreen, 2));
-  EXPECT_THAT(shot.At(70, 640), Near(kBlack, 2)) << "left bar";
-  EXPECT_THAT(shot.At(930, 640), Near(kBlack, 2)) << "right bar";
+// Screens of other shapes than the canvas show more canvas, with no bars: a
+// covering background reaches every edge, anchored controls their corners, and
+// the middle keeps its size.
+TEST_F(RendererTest, EveryScreenShapeIsFilled) {
+  struct Case {
+    const char* what;
+    int width, height;
+  } cases[] = {{"a wider picture", 1000, 1280}, {"a 20:9 phone", 1080, 2400}, {"a tablet", 1536, 2048}};
+  for (const Case& c : cases) {
+    Shot shot = Take([&](GameObject& root) {
+      Panel(root, "Back", {720, 1280}, {0, 1, 0, 1}).anchor = engine::Anchor::Cover;
+      Panel(root, "Middle", {100, 100}, {1, 0, 0, 1});
+      Panel(root, "Corner", {40, 40}, {0, 0, 1, 1}, {-340, 620, 0}).anchor = engine::Anchor::TopLeft;
+    }, c.width, c.height);
+    ASSERT_TRUE(shot.ok()) << c.what;
+    EXPECT_EQ(shot.width(), c.width) << c.what;
+    EXPECT_EQ(shot.height(), c.height) << c.what;
+    const int w = c.width, h = c.height;
+    for (auto [x, y] : {std::pair{w - 1, h - 1}, {w / 2, h - 1}, {w - 1, h / 2}, {w / 4, h * 3 / 4}})
+      EXPECT_THAT(shot.At(x, y), Near(kGreen, 2)) << c.what << " at " << x << "," << y;
+    EXPECT_THAT(shot.At(2, 2), Near(kBlue, 2)) << c.what << ": the corner control is at the corner";
+    const float scale = std::min(static_cast<float>(w) / 720, static_cast<float>(h) / 1280);
+    const int inside = static_cast<int>(45 * scale), outside = static_cast<int>(55 * scale);
+    EXPECT_THAT(shot.At(w / 2 + inside, h / 2), Near(kRed, 2)) << c.what;
+    EXPECT_THAT(shot.At(w / 2 + outside, h / 2), Near(kGreen, 2)) << c.what << ": the middle keeps its size";
+  }
+}
+
+TEST_F(RendererTest, NothingIsClippedToTheCanvas) {
+  // A picture wider than the canvas shows on the extra canvas of a wide screen.
+  Shot shot = Take([&](GameObject& root) { Panel(root, "Wide", {1000, 100}, {0, 1, 0, 1}); }, 1000, 1280);
+  EXPECT_THAT(shot.At(20, 640), Near(kGreen, 2));
+  EXPECT_THAT(shot.At(20, 100), Near(kBlack, 2));
 }
 
 TEST_F(RendererTest, LaterSiblingsDrawOnTopAndBringToFrontReorders) {
@@ -147,7 +174,7 @@ TEST_F(RendererTest, LaterSiblingsDrawOnTopAndBringToFrontReorders) {
   });
   EXPECT_THAT(before.Canvas(0, 0), Near(kBlue, 2));
   first->SetAsLastSibling();
-  ASSERT_TRUE(platform::SaveShot(run_->engine(), assets_ / "after.png"));
+  ASSERT_TRUE(platform::SaveShot(run_->engine(), assets_ / "after.png", 720, 1280));
   EXPECT_THAT(Shot(assets_ / "after.png").Canvas(0, 0), Near(kRed, 2));
 }
 
@@ -274,7 +301,7 @@ TEST_F(RendererTest, ShotRefusesNoSizeAndReportsAnUnwritableFile) {
   Take([&](GameObject& root) { Panel(root, "P", {10, 10}, Color::White()); });
   EXPECT_FALSE(platform::SaveShot(run_->engine(), assets_ / "zero.png", 0, 100));
   fs::create_directories(assets_ / "folder.png");  // a folder where the file should go
-  EXPECT_FALSE(platform::SaveShot(run_->engine(), assets_ / "folder.png"));
+  EXPECT_FALSE(platform::SaveShot(run_->engine(), assets_ / "folder.png", 720, 1280));
   EXPECT_TRUE(fs::is_directory(assets_ / "folder.png"));
 }
 

@@ -87,8 +87,9 @@ constexpr Vec2 kEnemySize{620, 720};
 constexpr Vec3 kEnemyBarsAt{0, 600, 0};
 constexpr Vec3 kEnemyGaugeAt{0, 558, 0};
 constexpr Vec3 kEnemyGroggySignAt{0, 505, 0};
-constexpr Vec3 kSettingsAt{-312, 505, 0};
-constexpr Vec3 kTutorialAt{312, 505, 0};
+// The two round buttons keep a margin to the screen's sides for their drop shadows.
+constexpr Vec3 kSettingsAt{-296, 505, 0};
+constexpr Vec3 kTutorialAt{296, 505, 0};
 // The skip button sits under the settings button, beside the enemy's head rather
 // than on it (every enemy's head reaches this height).
 constexpr Vec3 kSkipAt{-270, 420, 0};
@@ -108,9 +109,10 @@ constexpr Vec3 kGroggySignAt{0, -240, 0};
 constexpr Vec3 kPrincessIconAt{-300, -420, 0};
 constexpr Vec3 kEnemyIconAt{300, -420, 0};
 constexpr Vec3 kTurnTimerAt{0, -420, 0};
-constexpr Vec3 kLeftButtonAt{-240, -560, 0};
-constexpr Vec3 kUpButtonAt{0, -560, 0};
-constexpr Vec3 kRightButtonAt{240, -560, 0};
+// The battle buttons stand on the bottom edge with a margin, whole (190 high).
+constexpr Vec3 kLeftButtonAt{-240, -532, 0};
+constexpr Vec3 kUpButtonAt{0, -532, 0};
+constexpr Vec3 kRightButtonAt{240, -532, 0};
 constexpr Vec3 kBandAt{0, 160, 0};
 // A portrait is 800 high and the band's opaque part about 410: at half size a face
 // stays inside the band instead of poking out over its wavy edges.
@@ -240,7 +242,7 @@ void BuildBattleScene(GameObject& root, const BattleInfo& battle) {
   auto& gc = controllerObject.AddComponent<GameController>();
   gc.SC_Sounds = &sounds;
 
-  AddImage(root, "Img_Background", look.background, {}, kCanvas);
+  AddImage(root, "Img_Background", look.background, {}, kCanvas).anchor = Anchor::Cover;
 
   // The enemy breathes: a slow scale and a slow bob, paused while it acts.
   // Every pose is drawn on the same 620 x 720 sheet; a 2:3 screen widens it.
@@ -319,14 +321,16 @@ void BuildBattleScene(GameObject& root, const BattleInfo& battle) {
   gc.GO_CounterAttack = &Hidden(AddSheetPicture(root, "GO_CounterAttack", kCounterPrompt, kCounterPromptAt));
   AddTween(*gc.GO_CounterAttack, {{TweenKind::Scale, {1.3f, 1.3f, 1}, {1, 1, 1}, 0.15f, 0, Ease::OutQuad}});
 
-  // Hit points, gauges and turn clocks.
+  // Hit points, gauges and turn clocks: the enemy's along the screen's top edge,
+  // the princess's with her buttons along its bottom edge.
   GameObject& hud = root.CreateChild("GO_HUD");
-  AddSheetPicture(hud, "Img_EHPFrame", kEHPFrame, kEnemyBarsAt);
+  AddSheetPicture(hud, "Img_EHPFrame", kEHPFrame, kEnemyBarsAt).anchor = Anchor::Top;
   for (size_t i = 0; i < battle::kBars; ++i) {
     Slider& bar = AddBar(hud, "GO_EHPBar" + std::to_string(i), kEHPFrame, kEHPFill0 + i, kEnemyBarsAt, {536, 28},
                          {536, 28}, battle::kBarPoints, false);
     gc.Sli_EHP[i] = &bar;
     gc.GO_EHPBar[i] = &bar.gameObject();
+    bar.gameObject().anchor = Anchor::Top;
     if (i > 0) bar.gameObject().SetActive(false);
   }
   gc.Sli_EGroggy = &AddBar(hud, "Sli_EGroggy", kGroggyFrame, kEGroggyFill, kEnemyGaugeAt, {440, 34}, {424, 18}, 100);
@@ -340,27 +344,38 @@ void BuildBattleScene(GameObject& root, const BattleInfo& battle) {
   gc.GO_PrincessTurnIcon = &AddSheetPicture(hud, "GO_PrincessTurnIcon", kIconPrincessTurn, kPrincessIconAt);
   gc.GO_EnemyIcon = &AddSheetPicture(hud, "GO_EnemyIcon", kIconEnemy, kEnemyIconAt);
   gc.GO_EnemyTurnIcon = &AddSheetPicture(hud, "GO_EnemyTurnIcon", kIconEnemyTurn, kEnemyIconAt);
+  for (GameObject* top : {&gc.Sli_EGroggy->gameObject(), gc.GO_GroggyEReady}) top->anchor = Anchor::Top;
+  for (GameObject* bottom : {&gc.Sli_HP->gameObject(), &gc.Sli_Groggy->gameObject(), gc.GO_GroggyReady,
+                             gc.GO_PrincessIcon, gc.GO_PrincessTurnIcon, gc.GO_EnemyIcon, gc.GO_EnemyTurnIcon})
+    bottom->anchor = Anchor::Bottom;
   gc.GO_PrincessTurn = &hud.CreateChild("GO_PrincessTurn");
   gc.Sli_PrincessTurn =
       &AddBar(*gc.GO_PrincessTurn, "Sli_PrincessTurn", kTurnFrame, kTurnFillPrincess, kTurnTimerAt, {320, 30}, {308, 18}, 1);
   gc.GO_EnemyTurn = &hud.CreateChild("GO_EnemyTurn");
+  gc.GO_PrincessTurn->anchor = gc.GO_EnemyTurn->anchor = Anchor::Bottom;
   gc.Sli_EnemyTurn =
       &AddBar(*gc.GO_EnemyTurn, "Sli_EnemyTurn", kTurnFrame, kTurnFillEnemy, kTurnTimerAt, {320, 30}, {308, 18}, 1);
 
   // The three battle buttons and the skip button.
-  AddSheetButton(hud, "OnClickLeftButton", kBtnLeft, kLeftButtonAt, {200, 190}, controllerObject, "OnClickLeftButton");
+  AddSheetButton(hud, "OnClickLeftButton", kBtnLeft, kLeftButtonAt, {200, 190}, controllerObject, "OnClickLeftButton").anchor =
+      Anchor::Bottom;
   gc.GO_ButtonUp = &AddSheetButton(hud, "GO_ButtonUp", kBtnUp, kUpButtonAt, {190, 190}, controllerObject, "OnClickUpButton");
-  AddSheetButton(hud, "OnClickRightButton", kBtnRight, kRightButtonAt, {200, 190}, controllerObject, "OnClickRightButton");
+  gc.GO_ButtonUp->anchor = Anchor::Bottom;
+  AddSheetButton(hud, "OnClickRightButton", kBtnRight, kRightButtonAt, {200, 190}, controllerObject, "OnClickRightButton").anchor =
+      Anchor::Bottom;
   // Skipping a battle leaves it forward, as Next does.
   gc.GO_Skip = &AddSheetButton(hud, "GO_Skip", kBtnSkip, kSkipAt, {150, 72}, controllerObject, "OnClickNext");
+  gc.GO_Skip->anchor = Anchor::TopLeft;
 
   // The damage flash fades and hides itself.
   gc.GO_Damaged = &Hidden(AddImage(root, "GO_Damaged", art::kDamaged, {}, kCanvas));
+  gc.GO_Damaged->anchor = Anchor::Cover;
   AddTween(*gc.GO_Damaged, {{TweenKind::Fade, {0.8f, 0, 0}, {0, 0, 0}, 0.35f, 0, Ease::Linear}}).onComplete =
       Call(controllerObject, "CallbackDisableDamaged");
 
   // The skill cut-in: darkened rays, then a band with the light streaks and a face.
   gc.GO_SkillBackground = &Hidden(AddImage(root, "GO_SkillBackground", art::kSkillBackground, {}, kCanvas));
+  gc.GO_SkillBackground->anchor = Anchor::Cover;
   gc.GO_AniFace = &Hidden(AddImage(root, "GO_AniFace", art::kEnemyBand, kBandAt));
   gc.GO_AniFaceLight1 = &AddImage(*gc.GO_AniFace, "GO_AniFaceLight1", art::kLight, {-800, 0, 0});
   gc.GO_AniFaceLight2 = &AddImage(*gc.GO_AniFace, "GO_AniFaceLight2", art::kLight, {-1600, 0, 0});
@@ -401,6 +416,7 @@ void BuildBattleScene(GameObject& root, const BattleInfo& battle) {
   // each banner's end brings the buttons.
   gc.GO_GameStatus = &Hidden(AddImage(root, "GO_GameStatus", art::kWhite, {}, kCanvas, {0, 0, 0, 0}));
   gc.GO_GameStatus->GetComponent<Image>()->raycastTarget = true;
+  gc.GO_GameStatus->anchor = Anchor::Cover;
   gc.GO_Victory = &Hidden(AddSheetPicture(root, "GO_Victory", kBannerVictory, kBannerAt));
   AddTween(*gc.GO_Victory, {{TweenKind::Scale, {0.2f, 0.2f, 1}, {1, 1, 1}, 0.6f, 0, Ease::OutBack}}).onComplete =
       Call(controllerObject, "CallbackShowStatusButton", 1);
@@ -417,8 +433,10 @@ void BuildBattleScene(GameObject& root, const BattleInfo& battle) {
                                              controllerObject, "OnClickMainMenu"));
   gc.Txt_MainMenu = AddCaption(*gc.GO_BtnMainMenu, "Txt_MainMenu", {220, 80}, kMainOutline);
 
-  AddSheetButton(root, "OnClickSettings", kBtnSettings, kSettingsAt, {96, 96}, controllerObject, "OnClickSettings");
-  AddSheetButton(root, "OnClickTutorial", kBtnTutorial, kTutorialAt, {96, 96}, controllerObject, "OnClickTutorial");
+  AddSheetButton(root, "OnClickSettings", kBtnSettings, kSettingsAt, {96, 96}, controllerObject, "OnClickSettings").anchor =
+      Anchor::TopLeft;
+  AddSheetButton(root, "OnClickTutorial", kBtnTutorial, kTutorialAt, {96, 96}, controllerObject, "OnClickTutorial").anchor =
+      Anchor::TopRight;
 
   // The popups go on top of everything.
   gc.GO_Setting = &AddSettingPopup(root, false);

@@ -27,8 +27,8 @@ void BuildIntroScene(GameObject& root) {
   GameObject& controller = root.CreateChild("IntroController");
   auto& intro = controller.AddComponent<IntroController>();
 
-  AddPanel(root, "Img_Background", kCanvas, {0.06f, 0.09f, 0.2f, 1});
-  AddImage(root, "Img_Sea", paths::kIntroBackground, {}, kCanvas);
+  AddPanel(root, "Img_Background", kCanvas, {0.06f, 0.09f, 0.2f, 1}).anchor = Anchor::Cover;
+  AddImage(root, "Img_Sea", paths::kIntroBackground, {}, kCanvas).anchor = Anchor::Cover;
 
   // The opening: the logo drops in and settles, the subtitle fades up, and after a
   // short hold the presentation hands over to the loading text.
@@ -59,6 +59,7 @@ void BuildEndScene(GameObject& root) {
 
   end.GO_Background = &AddImage(root, "GO_Background", paths::kEndBackground1, {}, kCanvas);
   end.GO_Background2 = &AddImage(root, "GO_Background2", paths::kEndBackground2, {}, kCanvas);
+  end.GO_Background->anchor = end.GO_Background2->anchor = Anchor::Cover;
 
   // Each Part's graphic rises into place; its end brings the to-be-continued line
   // (or, after the last Part, the closing words).
@@ -90,7 +91,7 @@ void BuildEndScene(GameObject& root) {
   AddTween(continued, {{TweenKind::Scale, {0, 0, 1}, {1, 1, 1}, 1.0f, 0.3f, Ease::OutBack}}, false).onComplete =
       Call(controllerObject, "CallbackComplete");
 
-  AddButton(root, "OnClickTouch", "", {}, kCanvas, controllerObject, "OnClickTouch");
+  AddButton(root, "OnClickTouch", "", {}, kCanvas, controllerObject, "OnClickTouch").anchor = Anchor::Cover;
 }
 
 }  // namespace game::layout

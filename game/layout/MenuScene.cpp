@@ -67,6 +67,7 @@ GameObject& AddSheetButton(GameObject& parent, const std::string& name, size_t p
 template <class Controller>
 GameObject& AddChapterList(GameObject& root, const std::string& name, SoundsController& sounds) {
   GameObject& panel = AddPanel(root, name + "Panel", kCanvas, kBackdrop);
+  panel.anchor = Anchor::Cover;
   GameObject& window = AddImage(root, name, "Img_UI/window_l", {}, {660, 1100});
   window.GetComponent<Image>()->raycastTarget = true;
   auto& list = window.AddComponent<Controller>();
@@ -134,8 +135,8 @@ void BuildMenuScene(GameObject& root) {
   auto& menu = controllerObject.AddComponent<MenuController>();
   menu.SC_Sounds = &sounds;
 
-  AddPanel(root, "Img_Sky", kCanvas, {0.10f, 0.14f, 0.30f, 1});
-  AddSheetImage(root, "Img_Background", kSheet, kBackground, {}, kCanvas);
+  AddPanel(root, "Img_Sky", kCanvas, {0.10f, 0.14f, 0.30f, 1}).anchor = Anchor::Cover;
+  AddSheetImage(root, "Img_Background", kSheet, kBackground, {}, kCanvas).anchor = Anchor::Cover;
 
   // The title drops in and settles; when it lands the subtitle appears with a
   // swish, and a moment later the flourish and the rights notice.
@@ -169,6 +170,7 @@ void BuildMenuScene(GameObject& root) {
   GameObject& timer = root.CreateChild("GO_TitleTimer");
   AddTween(timer, {{TweenKind::MoveX, {}, {}, 1.6f}}).onComplete = Call(controllerObject, "CallbackShowCopryright");
   GameObject& copyright = AddSheetImage(root, "GO_Copyright", kSheet, kCopyrightBand, {0, -590, 0}, {720, 56});
+  copyright.anchor = Anchor::Bottom;
   AddLabel(copyright, "Txt_Copyright", "© 2026 Brawnelle Studio", 22, {}, {700, 50});
   menu.GO_Copyright = &copyright;
 
@@ -191,13 +193,16 @@ void BuildMenuScene(GameObject& root) {
   menu.GO_Lock2 = &AddSheetImage(root, "GO_Lock2", kSheet, kLockMark, {180, partY[1], 0}, {84, 84});
   menu.GO_Lock3 = &AddSheetImage(root, "GO_Lock3", kSheet, kLockMark, {180, partY[2], 0}, {84, 84});
 
-  // The round buttons along the bottom.
-  AddSheetButton(root, "OnClickSettings", kSettingsButton, {-240, -440, 0}, {110, 110}, controllerObject, "OnClickSettings");
-  AddSheetButton(root, "OnClickAdsList", kStoreButton, {-80, -440, 0}, {110, 110}, controllerObject, "OnClickAdsList");
+  // The round buttons along the bottom, which keep their distance to its edge.
+  AddSheetButton(root, "OnClickSettings", kSettingsButton, {-240, -440, 0}, {110, 110}, controllerObject, "OnClickSettings")
+      .anchor = Anchor::Bottom;
+  AddSheetButton(root, "OnClickAdsList", kStoreButton, {-80, -440, 0}, {110, 110}, controllerObject, "OnClickAdsList")
+      .anchor = Anchor::Bottom;
   GameObject& shareObject = root.CreateChild("NativeShare");
   auto& share = shareObject.AddComponent<NativeShare>();
   share.SC_Sounds = &sounds;
-  AddSheetButton(root, "OnClickShare", kShareButton, {80, -440, 0}, {110, 110}, shareObject, "OnClickShare");
+  AddSheetButton(root, "OnClickShare", kShareButton, {80, -440, 0}, {110, 110}, shareObject, "OnClickShare").anchor =
+      Anchor::Bottom;
   // Where no share sheet opens, a short note above the buttons says the text was
   // copied: it fades in, stands a moment, fades out and hides itself.
   const std::vector<Track> noteFades = {{TweenKind::Fade, {0, 0, 0}, {1, 0, 0}, 0.2f, 0, Ease::Linear},
@@ -208,8 +213,10 @@ void BuildMenuScene(GameObject& root) {
   AddTween(copiedText, noteFades);
   share.GO_Copied = &copied;
   share.Txt_Copied = copiedText.GetComponent<Text>();
+  copied.anchor = Anchor::Bottom;  // just above the buttons, whatever the screen's shape
   copied.SetActive(false);
-  AddSheetButton(root, "OnClickExit", kExitButton, {240, -440, 0}, {110, 110}, controllerObject, "OnClickExit");
+  AddSheetButton(root, "OnClickExit", kExitButton, {240, -440, 0}, {110, 110}, controllerObject, "OnClickExit").anchor =
+      Anchor::Bottom;
 
   menu.GO_Setting = &AddSettingPopup(root, /*inMenu=*/true);
   menu.GO_ListPart1 = &AddChapterList<Part1Controller>(root, "GO_ListPart1", sounds);

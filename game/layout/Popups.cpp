@@ -24,6 +24,7 @@ constexpr Color kButtonInk = Color::White();
 template <class Controller>
 Controller& AddWindow(GameObject& root, const std::string& name, const std::string& picture, Vec2 size) {
   GameObject& panel = AddPanel(root, name + "Panel", kCanvas, kBackdrop);
+  panel.anchor = Anchor::Cover;
   GameObject& window = AddImage(root, name, picture, {}, size);
   window.GetComponent<Image>()->raycastTarget = true;
   auto& controller = window.AddComponent<Controller>();

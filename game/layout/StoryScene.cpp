@@ -135,6 +135,8 @@ void BuildPortraits(GameObject& stage, StoryController& c, const StorySceneLayou
     GameObject& portrait = AddImage(stage, "GO_" + std::string(name), std::string(sprite),
                                     placement ? placement->position : Vec3{0, kPortraitY, 0}, kPortraitSize);
     if (placement && placement->facingLeft) portrait.scale.x = -1;
+    // Portraits stand on the text box, which stands on the screen's bottom edge.
+    portrait.anchor = Anchor::Bottom;
     // The entrance: the portrait fades up where it stands, then hands back.
     AddTween(portrait, {{TweenKind::Fade, {0, 0, 0}, {1, 0, 0}, kEntranceSeconds, 0, Ease::OutQuad}},
              Call(controller, "CallbackEnd"));
@@ -150,11 +152,13 @@ void BuildEffects(GameObject& stage, StoryController& c, const StorySceneLayout&
   for (size_t i = 0; i < layout.illustrations.size() && i < 3; ++i) {
     GameObject& illur = AddImage(stage, "GO_Illur" + std::to_string(i + 1), std::string(layout.illustrations[i]), {},
                                  kCanvas);
+    illur.anchor = Anchor::Cover;
     illur.SetActive(false);
     *illurFields[i] = &illur;
   }
   if (layout.smoke) {
     c.GO_Smoke = &AddImage(stage, "GO_Smoke", kArt.smoke, {}, kCanvas);
+    c.GO_Smoke->anchor = Anchor::Cover;
     c.GO_Smoke->SetActive(false);
   }
   Resources& resources = stage.engine().resources();
@@ -223,6 +227,7 @@ void BuildTextBox(GameObject& root, StoryController& c) {
   // The box stands on the bottom edge at its own size: its frame is open below, so
   // any gap under it would show the stage through the cut.
   GameObject& box = AddImage(root, "GO_TextBox", kArt.textBox, {0, kTextBoxY, 0}, kTextBoxSize);
+  box.anchor = Anchor::Bottom;
   // The name plate sits on the box's top edge, clear of the corner star.
   GameObject& talker = AddImage(box, "GO_Talker", kArt.nameBox, {-180, 186, 0}, {320, 84});
   c.GO_Talker = &talker;
@@ -246,24 +251,22 @@ void BuildTextBox(GameObject& root, StoryController& c) {
 
 void BuildBacklog(GameObject& root, StoryController& c) {
   GameObject& controller = c.gameObject();
-  // The backdrop's heading tab stands below the buttons, so the picture is drawn
-  // lowered; a band of its margin colour closes the top edge. Both shield the
-  // story behind from taps and fade in together.
-  GameObject& backdrop = AddImage(root, "GO_LogBackground", kArt.logBackground, {0, -kLogDrop, 0}, kCanvas);
-  backdrop.GetComponent<Image>()->raycastTarget = true;
-  AddTween(backdrop, {{TweenKind::Fade, {0, 0, 0}, {1, 0, 0}, kLogFadeSeconds, 0, Ease::Linear}},
+  // The backdrop is the picture's margin colour over the whole screen, and on it
+  // the picture (a framed sheet), lowered so that its heading tab clears the
+  // buttons. The backdrop shields the story behind from taps; both fade in together.
+  GameObject& backdrop = AddPanel(root, "GO_LogBackground", kCanvas, kLogMargin);
+  backdrop.anchor = Anchor::Cover;
+  AddTween(backdrop, {{TweenKind::Fade, {0, 0, 0}, {kLogMargin.a, 0, 0}, kLogFadeSeconds, 0, Ease::Linear}},
            Call(controller, "CallbackLogOn"));
-  GameObject& band = AddPanel(backdrop, "GO_LogTop", {kCanvas.x, kLogDrop}, kLogMargin,
-                              {0, (kCanvas.y + kLogDrop) / 2, 0});
-  AddTween(band, {{TweenKind::Fade, {0, 0, 0}, {kLogMargin.a, 0, 0}, kLogFadeSeconds, 0, Ease::Linear}}, nullptr,
-           true);
+  GameObject& sheet = AddImage(backdrop, "Img_LogSheet", kArt.logBackground, {0, -kLogDrop, 0}, kCanvas);
+  AddTween(sheet, {{TweenKind::Fade, {0, 0, 0}, {1, 0, 0}, kLogFadeSeconds, 0, Ease::Linear}}, nullptr, true);
   c.GO_LogBackground = &backdrop;
 
   // The list opens at the local place the controller gives it, (0, 210); its holder
-  // sets that place inside the backdrop's frame, from under the heading tab down to
+  // sets that place inside the sheet's frame, from under the heading tab down to
   // the frame's foot.
   GameObject& frame = backdrop.CreateChild("GO_LogFrame");
-  frame.position = {0, kLogListY + kLogDrop - story::StoryController::kLogHidden.y, 0};
+  frame.position = {0, kLogListY - story::StoryController::kLogHidden.y, 0};
   GameObject& scroll = frame.CreateChild("GO_LogScroll");
   scroll.size = kLogListSize;
   auto& view = scroll.AddComponent<ScrollView>();
@@ -285,6 +288,7 @@ void BuildCover(GameObject& root, StoryController& c, int part) {
   GameObject& controller = c.gameObject();
   const char* cover = kArt.covers[(part >= 1 && part <= 3) ? part - 1 : 0];
   GameObject& backdrop = AddImage(root, "GO_CoverBackground", cover, {}, kCanvas);
+  backdrop.anchor = Anchor::Cover;
   // The card keeps taps away from the story until it has faded out.
   backdrop.GetComponent<Image>()->raycastTarget = true;
   c.GO_CoverBackground = &backdrop;
@@ -305,32 +309,39 @@ void BuildCover(GameObject& root, StoryController& c, int part) {
   constexpr float kPattern = 220;
   constexpr float px = kCanvas.x / 2 - kPattern / 2, py = kCanvas.y / 2 - kPattern / 2;
   const Vec3 corners[4] = {{-px, py, 0}, {px, py, 0}, {-px, -py, 0}, {px, -py, 0}};
+  constexpr Anchor kCorners[4] = {Anchor::TopLeft, Anchor::TopRight, Anchor::BottomLeft, Anchor::BottomRight};
   GameObject** fields[4] = {&c.GO_Pattern1, &c.GO_Pattern2, &c.GO_Pattern3, &c.GO_Pattern4};
-  for (int i = 0; i < 4; ++i)
+  for (int i = 0; i < 4; ++i) {
     *fields[i] = &AddImage(root, "GO_Pattern" + std::to_string(i + 1), kArt.patterns[i], corners[i],
                            {kPattern, kPattern});
+    (*fields[i])->anchor = kCorners[i];
+  }
 }
 
 void BuildButtons(GameObject& root, StoryController& c) {
   GameObject& controller = c.gameObject();
-  AddButton(root, "OnClickSettings", kArt.settings, {-290, 580, 0}, {96, 96}, controller, "OnClickSettings");
-  AddButton(root, "OnClickLog", kArt.log, {170, 580, 0}, {96, 96}, controller, "OnClickLog");
-  AddButton(root, "OnClickSkip", kArt.skip, {290, 580, 0}, {96, 96}, controller, "OnClickSkip");
+  AddButton(root, "OnClickSettings", kArt.settings, {-290, 580, 0}, {96, 96}, controller, "OnClickSettings").anchor =
+      Anchor::TopLeft;
+  AddButton(root, "OnClickLog", kArt.log, {170, 580, 0}, {96, 96}, controller, "OnClickLog").anchor = Anchor::TopRight;
+  AddButton(root, "OnClickSkip", kArt.skip, {290, 580, 0}, {96, 96}, controller, "OnClickSkip").anchor = Anchor::TopRight;
 }
 
 void BuildLoading(GameObject& root, StoryController& c) {
   GameObject& loading = AddImage(root, "GO_Loading", kArt.loading, {}, kCanvas);
+  loading.anchor = Anchor::Cover;
   loading.GetComponent<Image>()->raycastTarget = true;  // no tap reaches the story while the battle loads
   AddTween(loading, {{TweenKind::Fade, {0, 0, 0}, {1, 0, 0}, kLoadingFadeSeconds, 0, Ease::Linear}}, nullptr);
   // The star and the word stand together on the dark band at the foot of the
   // picture, clear of the fists.
   GameObject& star = AddImage(loading, "GO_LoadingStar", kArt.loadingStar, {-100, -570, 0}, {72, 72});
+  star.anchor = Anchor::Bottom;
   auto& pulse = star.AddComponent<TweenPlayer>();
   // Both fade in with the picture instead of standing on the story before it.
   pulse.tracks = {{TweenKind::Scale, {0.8f, 0.8f, 1}, {1.1f, 1.1f, 1}, 0.5f, 0, Ease::Default, -1, true},
                   {TweenKind::Fade, {0, 0, 0}, {1, 0, 0}, kLoadingFadeSeconds, 0, Ease::Linear}};
   GameObject& word = AddLabel(loading, "Txt_Loading", LoadingWord(root.engine()), 36, {60, -570, 0}, {260, 60}, kCream, Align::Left);
   word.GetComponent<Text>()->bold = true;
+  word.anchor = Anchor::Bottom;
   AddTween(word, {{TweenKind::Fade, {0, 0, 0}, {1, 0, 0}, kLoadingFadeSeconds, 0, Ease::Linear}}, nullptr, true);
   c.GO_Loading = &loading;
 }
@@ -358,16 +369,18 @@ void BuildStoryScene(GameObject& root, StoryController& c, const StorySceneLayou
   GameObject& stage = root.CreateChild("GO_Stage");
   c.GO_Background1 = &AddImage(stage, "GO_Background1", std::string(layout.background1), {}, kCanvas);
   c.GO_Background2 = &AddImage(stage, "GO_Background2", std::string(layout.background2), {}, kCanvas);
+  c.GO_Background1->anchor = c.GO_Background2->anchor = Anchor::Cover;
   c.GO_Background2->SetActive(false);
   BuildPortraits(stage, c, layout);
   BuildEffects(stage, c, layout, sounds);
   // The black cover waits transparent: its fade starts from the alpha it has.
   c.GO_BlackBackground = &AddPanel(stage, "GO_BlackBackground", kCanvas, {0, 0, 0, 0});
+  c.GO_BlackBackground->anchor = Anchor::Cover;
   c.GO_BlackBackground->GetComponent<Image>()->raycastTarget = false;
   c.GO_BlackBackground->SetActive(false);
 
   // The whole screen is the tap that shows the next line.
-  AddButton(root, "OnClickScreen", "", {}, kCanvas, c.gameObject(), "OnClickScreen");
+  AddButton(root, "OnClickScreen", "", {}, kCanvas, c.gameObject(), "OnClickScreen").anchor = Anchor::Cover;
   BuildTextBox(root, c);
   BuildBacklog(root, c);
   BuildCover(root, c, layout.book.part);

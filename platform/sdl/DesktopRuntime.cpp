@@ -51,6 +51,11 @@ std::optional<engine::Key> GameButton(Uint8 button) {
   }
 }
 
+constexpr const char* kNoDisplay =
+    "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+    "  To play, start it from a desktop session. Without a display, play scripted sessions with the\n"
+    "  headless driver beside this program: brawnelle-driver SCRIPT [--log FILE] (see app/driver/README.md).";
+
 // A trace that records nothing: the desktop normally has no one to tell.
 class QuietTrace : public engine::Trace {};
 
@@ -64,6 +69,12 @@ DesktopOptions DesktopOptions::FromEnvironment(fs::path defaultAssets) {
   if (const char* shot = std::getenv("BRAWNELLE_SHOT"); shot && *shot) options.shotFile = shot;
   if (const char* frames = std::getenv("BRAWNELLE_FRAMES")) options.frames = std::max(0, std::atoi(frames));
   return options;
+}
+
+bool IsInvisibleVideoDriver(const char* driver, bool chosenByUser) {
+  if (!driver || chosenByUser) return false;
+  const std::string_view name(driver);
+  return name == "offscreen" || name == "dummy";
 }
 
 SDL_Point InitialWindowSize(int usableHeight) {
@@ -89,6 +100,12 @@ bool DesktopRuntime::Init(std::string& error) {
     return false;
   }
   sdlReady_ = true;
+  // Without a display SDL falls back to drawing into memory: a game nobody can
+  // see would wait for taps that never come.
+  if (IsInvisibleVideoDriver(SDL_GetCurrentVideoDriver(), SDL_getenv("SDL_VIDEODRIVER") != nullptr)) {
+    error = kNoDisplay;
+    return false;
+  }
   // Controllers only rumble; a system without them still plays.
   SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
   IMG_Init(IMG_INIT_PNG);

@@ -45,6 +45,11 @@ struct DesktopOptions {
   static DesktopOptions FromEnvironment(std::filesystem::path defaultAssets);
 };
 
+// Whether SDL's video driver draws where no one sees it: the fallback SDL takes
+// when there is no display, unless the user asked for that driver by name
+// (SDL_VIDEODRIVER=offscreen runs the desktop game without a display on purpose).
+bool IsInvisibleVideoDriver(const char* driver, bool chosenByUser);
+
 // The window's first size: 450 x 800, or smaller to fit a display of `usableHeight`.
 SDL_Point InitialWindowSize(int usableHeight);
 

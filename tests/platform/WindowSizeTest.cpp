@@ -1,4 +1,4 @@
-// The desktop window's first size.
+// The desktop window's first size, and telling a display from SDL's fallback.
 #include <gtest/gtest.h>
 
 #include "platform/sdl/DesktopRuntime.h"
@@ -12,6 +12,15 @@ TEST(WindowSizeTest, FirstWindowFitsTheDisplay) {
   const SDL_Point small = platform::InitialWindowSize(768);
   EXPECT_LE(small.y, 768 - 40);
   EXPECT_NEAR(static_cast<double>(small.x) / small.y, 450.0 / 800, 0.01) << "keeps the portrait shape";
+}
+
+TEST(WindowSizeTest, SdlsFallbackWithoutADisplayIsNoDisplay) {
+  EXPECT_TRUE(platform::IsInvisibleVideoDriver("offscreen", false));
+  EXPECT_TRUE(platform::IsInvisibleVideoDriver("dummy", false));
+  EXPECT_FALSE(platform::IsInvisibleVideoDriver("offscreen", true)) << "asked for by name";
+  EXPECT_FALSE(platform::IsInvisibleVideoDriver("x11", false));
+  EXPECT_FALSE(platform::IsInvisibleVideoDriver("wayland", false));
+  EXPECT_FALSE(platform::IsInvisibleVideoDriver(nullptr, false));
 }
 
 }  // namespace

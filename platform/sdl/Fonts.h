@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/TextWrap.h"
 
 namespace platform {
 
@@ -46,22 +47,20 @@ class Fonts {
   TTF_Font* Get(int size, bool bold, int outline = 0);
 
   // Breaks `text` at its line feeds and wherever a line would pass `wrapWidth`
-  // pixels (0: only at line feeds). Latin and Hangul break between words, Kana and
-  // Kanji between characters; a word wider than the line breaks where it must.
+  // pixels (0: only at line feeds), by the engine's rule (engine/TextWrap.h).
   void Layout(TTF_Font* font, std::string_view text, int wrapWidth, std::vector<Line>& lines);
   // Width of the widest line and height of all lines, in pixels at `size`.
   engine::Vec2 Measure(std::string_view text, int size, float wrapWidth, bool bold = false);
 
  private:
   int LineWidth(TTF_Font* font, std::string_view text);
-  // Where the line that starts at `at` ends, before `stop` (a line feed or the end).
-  size_t LineEnd(TTF_Font* font, std::string_view text, size_t at, size_t stop, int wrapWidth);
 
   bool ttfReady_ = false;
   std::optional<FontFace> regular_;
   std::optional<FontFace> bold_;
   std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
   std::string scratch_;
+  std::vector<engine::TextLine> wrapped_;
 };
 
 }  // namespace platform

@@ -1,0 +1,117 @@
+#include "engine/TextWrap.h"
+
+namespace engine {
+
+namespace {
+
+// Decodes the code point at `at` and moves past it; broken bytes count as one.
+char32_t NextCodePoint(std::string_view text, size_t& at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+  size_t i = 1;
+  for (; i < static_cast<size_t>(length) && at + i < text.size(); ++i)
+    c = (c << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+  at += i;
+  return c;
+}
+
+enum class Kind { Space, Word, Hiragana, Katakana, Ideograph, Opening, Closing };
+
+bool IsIn(std::u32string_view set, char32_t c) { return set.find(c) != std::u32string_view::npos; }
+
+// Marks that never start a line: closing punctuation, small kana, the long-vowel
+// and iteration marks.
+bool NeverStartsLine(char32_t c) {
+  return IsIn(U"、。，．・：；！？」』）】〉》〕ー…‥々ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ,.!?;:)]}", c);
+}
+
+Kind KindOf(char32_t c) {
+  if (c == ' ') return Kind::Space;
+  if (IsIn(U"「『（【〈《〔([{", c)) return Kind::Opening;
+  if (NeverStartsLine(c) && c != U'ー' && !(c >= 0x3041 && c <= 0x30FF)) return Kind::Closing;
+  if (c >= 0x3041 && c <= 0x309F) return Kind::Hiragana;
+  if ((c >= 0x30A0 && c <= 0x30FF) || (c >= 0xFF66 && c <= 0xFF9F)) return Kind::Katakana;
+  if ((c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF))
+    return Kind::Ideograph;
+  return Kind::Word;
+}
+
+bool IsCjk(Kind k) { return k == Kind::Hiragana || k == Kind::Katakana || k == Kind::Ideograph; }
+
+// A break between characters where nothing better was found: anywhere but before
+// a mark that never starts a line, or inside a Latin or Hangul word.
+bool MayBreakInEmergency(char32_t previous, char32_t next) {
+  if (NeverStartsLine(next) || KindOf(previous) == Kind::Opening) return false;
+  return IsCjk(KindOf(previous)) || IsCjk(KindOf(next));
+}
+
+}  // namespace
+
+bool MayBreakBetween(char32_t previous, char32_t next) {
+  const Kind before = KindOf(previous), after = KindOf(next);
+  if (NeverStartsLine(next) || before == Kind::Opening) return false;
+  if (before == Kind::Space || after == Kind::Space) return true;
+  if (before == Kind::Closing) return IsCjk(after) || after == Kind::Opening;
+  switch (after) {
+    case Kind::Hiragana: return false;  // carries on the word before
+    case Kind::Katakana: return before != Kind::Katakana;
+    case Kind::Ideograph: return before != Kind::Ideograph;  // keeps compounds whole
+    case Kind::Opening: case Kind::Word: return IsCjk(before);
+    default: return false;
+  }
+}
+
+namespace {
+
+// Where the line that starts at `at` ends, before `stop` (a line feed or the end).
+size_t LineEnd(std::string_view text, size_t at, size_t stop, float wrapWidth, const MeasureRun& measure) {
+  if (measure(text.substr(at, stop - at)) <= wrapWidth) return stop;
+  // Greedy filling: the longest start of what is left that fits, cut back to the
+  // last place where a line may break.
+  size_t cursor = at, lastBreak = at, lastEmergency = at;
+  char32_t previous = 0;
+  while (cursor < stop) {
+    size_t after = cursor;
+    const char32_t c = NextCodePoint(text, after);
+    if (cursor > at && MayBreakBetween(previous, c)) lastBreak = cursor;
+    if (cursor > at && MayBreakInEmergency(previous, c)) lastEmergency = cursor;
+    // Trailing spaces may hang past the edge.
+    if (c != ' ' && measure(text.substr(at, after - at)) > wrapWidth) break;
+    cursor = after;
+    previous = c;
+  }
+  if (cursor >= stop) return stop;
+  if (lastBreak > at) return lastBreak;
+  if (lastEmergency > at) return lastEmergency;
+  if (cursor > at) return cursor;
+  // Not even one character fits: it gets a line of its own.
+  NextCodePoint(text, cursor);
+  return cursor;
+}
+
+}  // namespace
+
+void WrapText(std::string_view text, float wrapWidth, const MeasureRun& measure, std::vector<TextLine>& lines) {
+  lines.clear();
+  size_t paragraph = 0;
+  while (true) {
+    size_t stop = text.find('\n', paragraph);
+    if (stop == std::string_view::npos) stop = text.size();
+    size_t at = paragraph;
+    while (true) {
+      const size_t end = wrapWidth > 0 ? LineEnd(text, at, stop, wrapWidth, measure) : stop;
+      size_t trimmed = end;
+      while (trimmed > at && text[trimmed - 1] == ' ') --trimmed;
+      lines.push_back({at, trimmed, trimmed > at ? measure(text.substr(at, trimmed - at)) : 0});
+      size_t next = end;
+      while (next < stop && text[next] == ' ') ++next;
+      if (next >= stop) break;
+      at = next;
+    }
+    if (stop == text.size()) break;
+    paragraph = stop + 1;
+  }
+}
+
+}  // namespace engine

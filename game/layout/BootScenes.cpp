@@ -85,8 +85,9 @@ void BuildEndScene(GameObject& root) {
   GameObject& continued = AddImage(root, "GO_Continued", paths::kContinued, {0, -420, 0});
   // After the last Part there is nothing more to come.
   const bool lastPart = Singleton::instance && Singleton::instance->GetEnd() == 2;
+  // The line keeps to the ribbon's middle, between the stars at its ends.
   AddLabel(continued, "Txt_Continued", std::string((lastPart ? kThanks : kToBeContinued).For(language)), 40, {},
-           {600, 80});
+           {440, 80});
   end.GO_Continued = &continued;
   AddTween(continued, {{TweenKind::Scale, {0, 0, 1}, {1, 1, 1}, 1.0f, 0.3f, Ease::OutBack}}, false).onComplete =
       Call(controllerObject, "CallbackComplete");

@@ -146,11 +146,12 @@ void BuildMenuScene(GameObject& root) {
   GameObject* titles[3] = {};
   GameObject* subjects[3] = {};
   for (size_t i = 0; i < 3; ++i) {
-    GameObject& title = AddLabel(titleBlock, kTitles[i].title, std::string(kTitles[i].titleText), 92, {0, 40, 0}, {680, 130}, kGold);
+    GameObject& title = AddLabel(titleBlock, kTitles[i].title, std::string(kTitles[i].titleText), 92, {0, 40, 0}, {680, 140}, kGold);
     title.GetComponent<Text>()->outline = {0.25f, 0.1f, 0.05f, 1};
     title.GetComponent<Text>()->bold = true;
     GameObject& subject = AddSheetImage(titleBlock, kTitles[i].subject, kSheet, kSubtitleRibbon, {0, -80, 0}, {620, 70});
-    AddLabel(subject, "Txt_Subject", std::string(kTitles[i].subjectText), 26, {}, {600, 60});
+    // The subtitle keeps to the ribbon's flat face, clear of its folded tails.
+    AddLabel(subject, "Txt_Subject", std::string(kTitles[i].subjectText), 20, {}, {470, 60});
     AddTween(subject, {{TweenKind::Scale, {0.6f, 0.6f, 1}, {1, 1, 1}, 0.35f, 0, Ease::OutBack}});
     titles[i] = &title;
     subjects[i] = &subject;

@@ -121,18 +121,20 @@ GameObject& AddTutorialPopup(GameObject& root) {
   constexpr float kHalfWidth = 310;
   for (const Block& b : blocks) {
     GameObject& block = window.CreateChild(b.object);
-    AddPanel(block, "Plate", {620, 110}, {0.08f, 0.06f, 0.14f, 0.82f}, {kHalfWidth, 0, 0})
+    AddPanel(block, "Plate", {620, TutorialController::kBlockLineHeight + TutorialController::kPlatePadding},
+             {0.08f, 0.06f, 0.14f, 0.82f}, {kHalfWidth, 0, 0})
         .GetComponent<Image>()->raycastTarget = false;
-    GameObject& label = AddLabel(block, b.label, "", 24, {kHalfWidth, 0, 0}, {590, 100}, Color::White(), Align::Left);
+    GameObject& label = AddLabel(block, b.label, "", TutorialController::kBlockFontSize, {kHalfWidth, 0, 0},
+                                 {590, TutorialController::kBlockLineHeight}, Color::White(), Align::Left);
     *b.field = &block;
     *b.text = label.GetComponent<Text>();
   }
   // The first two blocks start shown: the first page only places them.
   popup.GO_Text3->SetActive(false);
   popup.GO_Skill->SetActive(false);
-  // The skill note shows on the last page only, whose three blocks fill the space
-  // under the picture; it sits on the foot of the picture instead.
-  popup.GO_Skill->position = {-300, 25, 0};
+  // The skill note shows on the last page only, at the head of its three blocks
+  // under the picture, clear of the picture's lower groggy icons.
+  popup.GO_Skill->position = {-300, -90, 0};
   const float buttonY = -530;
   popup.Txt_Prev = &AddLabelledButton(window, "OnClickPrev", "Txt_Prev", "Img_UI/btn_blue_s", {-220, buttonY, 0}, window, "OnClickPrev", {180, 76});
   popup.Txt_Close = &AddLabelledButton(window, "OnClickClose", "Txt_Close", "Img_UI/btn_coral", {0, buttonY, 0}, window, "OnClickClose", {180, 76});

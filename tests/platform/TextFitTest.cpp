@@ -32,21 +32,13 @@ class TextFitTest : public ::testing::TestWithParam<const char*> {
     for (size_t i = 0; i < object.children().size(); ++i) ShowAll(*object.children()[i]);
   }
 
-  // The tutorial's text blocks still hold more than their plates on several pages
-  // in every language; they wait for a page-by-page layout of the blocks. Every
-  // other label must fit.
-  static bool AwaitsItsLayout(const GameObject& object) {
-    const std::string path = object.Path();
-    return path.starts_with("GO_Tutorial/GO_Text") || path.starts_with("GO_Tutorial/GO_Skill");
-  }
-
   // Checks every shown label with text and a box.
   void CheckLabels(testing_support::GameRun& run, const std::string& where) {
     std::function<void(GameObject&)> walk = [&](GameObject& object) {
       if (!object.activeSelf()) return;
       if (const auto* text = object.GetComponent<engine::Text>(); text && !text->text.empty()) {
         const engine::Vec2 box = object.size;
-        if (box.x > 0 && box.y > 0 && !AwaitsItsLayout(object)) {
+        if (box.x > 0 && box.y > 0) {
           const engine::Vec2 used = fonts_->Measure(text->text, text->fontSize, box.x, text->bold);
           ++checked_;
           EXPECT_LE(used.x, box.x + 0.5f) << where << " " << object.Path() << ": \"" << text->text << "\" is wider";

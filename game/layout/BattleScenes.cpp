@@ -84,6 +84,8 @@ constexpr std::array<EnemyLook, battle::kBattles> kLooks = {{
 
 // Where things stand on the 720 x 1280 canvas (origin at the centre, y up).
 constexpr Vec2 kEnemySize{620, 720};
+// The enemy's soles stand on the stage's ground, at y -210 (the controller keeps it there).
+constexpr Vec3 kEnemyAt{0, 150, 0};
 constexpr Vec3 kEnemyBarsAt{0, 600, 0};
 constexpr Vec3 kEnemyGaugeAt{0, 558, 0};
 constexpr Vec3 kEnemyGroggySignAt{0, 505, 0};
@@ -244,11 +246,14 @@ void BuildBattleScene(GameObject& root, const BattleInfo& battle) {
 
   AddImage(root, "Img_Background", look.background, {}, kCanvas).anchor = Anchor::Cover;
 
-  // The enemy breathes: a slow scale and a slow bob, paused while it acts.
-  // Every pose is drawn on the same 620 x 720 sheet; a 2:3 screen widens it.
-  GameObject& enemy = AddImage(root, "Img_Enemy", "", {0, 150, 0}, kEnemySize);
-  AddTween(enemy, {{TweenKind::Scale, {1, 1, 1}, {1.02f, 1.03f, 1}, 1.2f, 0, Ease::InOutQuad, -1, true}});
-  AddTween(enemy, {{TweenKind::Move, {0, 150, 0}, {0, 158, 0}, 0.9f, 0, Ease::InOutQuad, -1, true}});
+  // The enemy breathes, paused while it acts: it swells a little and rises by as
+  // much as it grows, so its soles stay on the ground. Every pose is drawn standing
+  // on the same 620 x 720 sheet, soles at its foot; a 2:3 screen widens it.
+  GameObject& enemy = AddImage(root, "Img_Enemy", "", kEnemyAt, kEnemySize);
+  constexpr float kBreath = 0.03f;
+  constexpr Vec3 kBreathTop{kEnemyAt.x, kEnemyAt.y + kBreath * kEnemySize.y / 2, 0};
+  AddTween(enemy, {{TweenKind::Scale, {1, 1, 1}, {1 + kBreath * 2 / 3, 1 + kBreath, 1}, 1.2f, 0, Ease::InOutQuad, -1, true}});
+  AddTween(enemy, {{TweenKind::Move, kEnemyAt, kBreathTop, 1.2f, 0, Ease::InOutQuad, -1, true}});
   auto& enemyPoses = enemy.AddComponent<Enemy>();
   enemyPoses.Img_Enemy = enemy.GetComponent<Image>();
   gc.E_Enemy = &enemyPoses;

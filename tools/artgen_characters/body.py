@@ -1,7 +1,9 @@
 """Bodies: torso, outfit details, arms and hands, in the figure's own units.
 
 The head centre is (0, 0); the shoulders sit near y 190, the waist at 400 and the hips
-at 480; the body runs on below the bottom of any picture. x > 0 is the viewer's right.
+at 480. A portrait's body runs on below the bottom of the picture; a standing figure
+(a battle enemy, "stand" set) ends its top at STAND_HEM and stands on two legs with its
+soles at STAND_SOLE. x > 0 is the viewer's right.
 """
 import math
 from svg import INK, OUTLINE, LIGHT, shade, light, mix, f, poly, smooth, ellipse, capsule, rot_pt
@@ -16,6 +18,16 @@ BUILDS = {
 }
 
 
+STAND_HEM = 700
+STAND_SOLE = 940
+SKIRT_HEM = 900
+STAND_SKIRT_HEM = 770
+
+
+def hem_of(ch):
+    return STAND_HEM if ch.get("stand") else 1000
+
+
 def build_of(ch):
     return BUILDS[ch.get("build", "female")]
 
@@ -27,12 +39,12 @@ def local_light(theta):
     return (x * math.cos(a) - y * math.sin(a), x * math.sin(a) + y * math.cos(a))
 
 
-def torso_path(b, top=140):
+def torso_path(b, top=140, hem=1000):
     sw, w, h = b["sw"], b["waist"], b["hip"]
     n = b["neck"]
     pts = [(-n - 6, top), (-sw * 0.52, top + 14), (-sw + 16, top + 30), (-sw + 2, top + 60),
-           (-sw + 4, top + 120), (-w - 6, 320), (-w, 400), (-h, 486), (-h - 6, 620), (-h - 4, 1000),
-           (h + 4, 1000), (h + 6, 620), (h, 486), (w, 400), (w + 6, 320), (sw - 4, top + 120),
+           (-sw + 4, top + 120), (-w - 6, 320), (-w, 400), (-h, 486), (-h - 6, 620), (-h - 4, hem),
+           (h + 4, hem), (h + 6, 620), (h, 486), (w, 400), (w + 6, 320), (sw - 4, top + 120),
            (sw - 2, top + 60), (sw - 16, top + 30), (sw * 0.52, top + 14), (n + 6, top)]
     return smooth(pts, tension=0.5)
 
@@ -62,7 +74,7 @@ NECKLINES = {
 def draw_torso(cv, ch, b):
     o = ch.get("outfit", {})
     top = o.get("top", "#888888")
-    td = torso_path(b)
+    td = torso_path(b, hem=hem_of(ch))
     cv.blob(td, top, offset=(-14, -6))
     cid = cv.clip(td)
     cv.open(clip=cid)
@@ -96,11 +108,32 @@ def draw_torso(cv, ch, b):
 def draw_skirt(cv, ch, b, col, o):
     w, h = b["waist"], b["hip"]
     y0 = o.get("waist_y", 404)
-    d = smooth([(-w - 4, y0), (-h - 24, 520), (-h - 60, 700), (-h - 80, 900), (h + 80, 900), (h + 60, 700),
+    hem = STAND_SKIRT_HEM if ch.get("stand") else SKIRT_HEM
+    d = smooth([(-w - 4, y0), (-h - 24, 520), (-h - 60, 700), (-h - 80, hem), (h + 80, hem), (h + 60, 700),
                 (h + 24, 520), (w + 4, y0)], tension=0.4)
     cv.blob(d, col, offset=(-14, -6))
     for x in (-50, 10, 60):
-        cv.line("M%s,%s Q%s,640 %s,900" % (f(x * 0.6), f(y0 + 40), f(x * 1.1), f(x * 1.6)), shade(col, 0.45), 3)
+        cv.line("M%s,%s Q%s,640 %s,%s" % (f(x * 0.6), f(y0 + 40), f(x * 1.1), f(x * 1.6), f(hem)), shade(col, 0.45), 3)
+
+
+def draw_legs(cv, ch, b):
+    """A standing figure's legs and shoes, drawn behind its top: in the trousers' colour,
+    or in dark stockings under a skirt or dress, with the soles on STAND_SOLE."""
+    o = ch.get("outfit", {})
+    h = b["hip"]
+    pants = o.get("lower") and o.get("lower_kind", "skirt") == "pants"
+    leg = o["lower"] if pants else o.get("legs", "#3a3344")
+    shoe = o.get("shoes", "#35261f")
+    r_top, r_ankle = h * 0.36, h * 0.22
+    for side in (-1, 1):
+        top = (side * h * 0.48, 560)
+        ankle = (side * h * 0.44, STAND_SOLE - 38)
+        cv.blob(capsule(top, ankle, r_top, r_ankle), leg, offset=(-12, -6))
+        if pants:  # the crease down the front of the trouser leg
+            cv.line("M%s,%s L%s,%s" % (f(top[0]), f(STAND_HEM + 10), f(ankle[0]), f(ankle[1])), shade(leg, 0.35), 3)
+        toe = ankle[0] + side * 16
+        cv.blob(smooth([(toe - 46, STAND_SOLE), (toe - 40, STAND_SOLE - 40), (toe + 10, STAND_SOLE - 46),
+                        (toe + 50, STAND_SOLE - 22), (toe + 52, STAND_SOLE)], tension=0.3), shoe, offset=(-8, -4))
 
 
 # ---- outfit details drawn inside the torso (clipped) ---------------------------------
@@ -388,13 +421,14 @@ def draw_cape(cv, ch, b):
         return
     col = cape if isinstance(cape, str) else cape["colour"]
     sw = b["sw"]
-    d = smooth([(-sw + 10, 170), (-sw - 40, 300), (-sw - 80, 600), (-sw - 110, 1000), (sw + 110, 1000),
+    hem = hem_of(ch) + (60 if ch.get("stand") else 0)
+    d = smooth([(-sw + 10, 170), (-sw - 40, 300), (-sw - 80, 600), (-sw - 110, hem), (sw + 110, hem),
                 (sw + 80, 600), (sw + 40, 300), (sw - 10, 170), (0, 150)], tension=0.4)
     cv.blob(d, col, offset=(-16, -8))
     inner = o.get("cape_inner")
     if inner:
         for s in (-1, 1):
-            cv.path(smooth([(s * (sw + 30), 300), (s * (sw + 76), 600), (s * (sw + 104), 1000), (s * (sw + 30), 1000),
+            cv.path(smooth([(s * (sw + 30), 300), (s * (sw + 76), 600), (s * (sw + 104), hem), (s * (sw + 30), hem),
                             (s * (sw + 20), 600)], tension=0.4), inner, INK, 4)
 
 

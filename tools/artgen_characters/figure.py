@@ -129,6 +129,10 @@ def draw_person(cv, ch, pose, expr):
     props_fn = draw_prop
 
     draw_effects(cv, effects, "back")
+    # A standing figure's legs keep its feet on the ground whatever the pose does
+    # with the rest of it (a lean, a sway, a groggy slump): they stay out of its move.
+    if ch.get("stand"):
+        body.draw_legs(cv, ch, b)
     cv.open(T)
     body.draw_cape(cv, ch, b)
     cv.open(HT)

@@ -25,7 +25,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
-from svg import Canvas  # noqa: E402
+from svg import Canvas, ellipse  # noqa: E402
+import body  # noqa: E402
 import figure  # noqa: E402
 import creatures  # noqa: E402
 import portrait_poses  # noqa: E402
@@ -34,6 +35,9 @@ import battle  # noqa: E402
 ART = os.path.normpath(os.path.join(HERE, "..", "..", "assets", "art"))
 PORTRAIT_SIZE = (560, 800)
 ENEMY_SIZE = (620, 720)
+# A standing enemy's size in the picture, and the room under its soles for its shadow.
+STAND_SCALE = 0.6
+STAND_MARGIN = 20
 POSE_NAMES = ["00.idle", "01.readyR", "02.readyL", "03.attackR", "04.attackL", "05.shield", "06.damageR",
               "07.damageL", "08.damageU", "09.shieldR", "10.shieldL", "11.skill", "12.groggy"]
 
@@ -90,10 +94,16 @@ def enemy(n, pose_name):
         en = json.load(fh)
     ch = load_char(en["character"], en.get("variant"))
     ch = figure.merge(ch, en.get("look", {}))
+    # An enemy stands on the battle ground: the whole figure, soles near the picture's
+    # foot over a shadow of its own (the battle places the foot on the ground).
+    ch = figure.merge(ch, {"stand": True})
     cv = Canvas(*ENEMY_SIZE)
     pose, expr = battle.pose(en, ch, pose_name)
-    place = en.get("place", {})
-    x, y, s = place.get("x", 310), place.get("y", 232), place.get("scale", 0.9)
+    place = en.get("stand", {})
+    x, s = place.get("x", 310), place.get("scale", STAND_SCALE)
+    ground = ENEMY_SIZE[1] - STAND_MARGIN
+    y = ground - body.STAND_SOLE * s
+    cv.path(ellipse(x, ground, 170 * s / STAND_SCALE, 13), "#000000", opacity=0.28)
     cv.open("translate(%g,%g) scale(%g)" % (x, y, s))
     figure.draw_person(cv, ch, pose, expr)
     cv.close()

@@ -86,8 +86,8 @@ void BuildEndScene(GameObject& root) {
   // After the last Part there is nothing more to come.
   const bool lastPart = Singleton::instance && Singleton::instance->GetEnd() == 2;
   // The line keeps to the ribbon's middle, between the stars at its ends.
-  AddLabel(continued, "Txt_Continued", std::string((lastPart ? kThanks : kToBeContinued).For(language)), 40, {},
-           {440, 80});
+  AddLabel(continued, "Txt_Continued", std::string((lastPart ? kThanks : kToBeContinued).For(language)), 32, {},
+           {370, 80});
   end.GO_Continued = &continued;
   AddTween(continued, {{TweenKind::Scale, {0, 0, 1}, {1, 1, 1}, 1.0f, 0.3f, Ease::OutBack}}, false).onComplete =
       Call(controllerObject, "CallbackComplete");

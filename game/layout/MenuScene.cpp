@@ -45,13 +45,14 @@ struct Title {
   const char* subject;
   std::string_view titleText;
   std::string_view subjectText;
+  int subjectSize;  // the English subtitle is the longest: smaller, it keeps to the ribbon's face
 };
 
 // One title and one subtitle per language; the controller keeps the player's.
 constexpr Title kTitles[] = {
-    {"GO_TitleK", "GO_SubjectK", kTitle.korean, kSubtitle.korean},
-    {"GO_TitleJ", "GO_SubjectJ", kTitle.japanese, kSubtitle.japanese},
-    {"GO_TitleE", "GO_SubjectE", kTitle.english, kSubtitle.english},
+    {"GO_TitleK", "GO_SubjectK", kTitle.korean, kSubtitle.korean, 26},
+    {"GO_TitleJ", "GO_SubjectJ", kTitle.japanese, kSubtitle.japanese, 26},
+    {"GO_TitleE", "GO_SubjectE", kTitle.english, kSubtitle.english, 20},
 };
 
 GameObject& AddSheetButton(GameObject& parent, const std::string& name, size_t picture, Vec3 at, Vec2 size,
@@ -151,7 +152,7 @@ void BuildMenuScene(GameObject& root) {
     title.GetComponent<Text>()->bold = true;
     GameObject& subject = AddSheetImage(titleBlock, kTitles[i].subject, kSheet, kSubtitleRibbon, {0, -80, 0}, {620, 70});
     // The subtitle keeps to the ribbon's flat face, clear of its folded tails.
-    AddLabel(subject, "Txt_Subject", std::string(kTitles[i].subjectText), 20, {}, {470, 60});
+    AddLabel(subject, "Txt_Subject", std::string(kTitles[i].subjectText), kTitles[i].subjectSize, {}, {470, 60});
     AddTween(subject, {{TweenKind::Scale, {0.6f, 0.6f, 1}, {1, 1, 1}, 0.35f, 0, Ease::OutBack}});
     titles[i] = &title;
     subjects[i] = &subject;

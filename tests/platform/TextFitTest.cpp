@@ -63,20 +63,22 @@ TEST_P(TextFitTest, EveryLabelFitsItsBox) {
   // results, and every chapter's story scene (its title card, buttons, popups).
   struct Scene {
     std::string name;
-    int stage;  // the stage code it is entered with
+    int stage;    // the stage code it is entered with
+    int end = 0;  // the ending it shows (2: after the last Part)
   };
-  std::vector<Scene> scenes = {{"01.Intro", 0}, {"02.Menu", 0}, {"03.End", 0}, {"01.Act1", 11}};
+  std::vector<Scene> scenes = {{"01.Intro", 0}, {"02.Menu", 0}, {"03.End", 0}, {"03.End", 0, 2}, {"01.Act1", 11}};
   const char* stories[] = {"00.Prologue", "01.Ch1", "02.Ch2", "03.Ch3", "04.Ch4", "05.Ch5", "06.Ch6",
                            "07.Ch7", "08.Ch8", "09.Ch9", "10.Ch10", "11.Ch11", "12.Ch12", "13.Ch13",
                            "14.Ch14", "15.Ch15", "16.Ch16", "17.Ch17", "18.Ch18", "19.Epilogue"};
   for (int chapter = 0; chapter < 20; ++chapter)
     scenes.push_back({stories[chapter], chapter == 0 ? 0 : chapter == 19 ? 191 : chapter * 10 + 1});
-  for (const auto& [scene, stage] : scenes) {
+  for (const auto& [scene, stage, end] : scenes) {
     testing_support::GameRun run({.language = language, .prefsDir = {}});
     run.Load("01.Intro");
     run.Frame();
     run.state().SetMaxChapter(19);
     run.state().SetStage(stage);
+    run.state().SetEnd(end);
     run.Load(scene);
     run.Wait(3);
     ShowAll(run.engine().sceneRoot());

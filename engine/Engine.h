@@ -5,9 +5,10 @@
 //
 // One frame, in order: the screen's fit (anchored objects follow it), scene
 // replacement, input (taps, drags), Start of the controllers shown since the last
-// frame, Update, routines waiting for time or for the next frame, tweens, configured tweens, animators and particles, layout,
-// then, after the runtime has drawn, routines waiting for the end of the frame,
-// and last the destruction of the objects destroyed during the frame.
+// frame, Update, routines waiting for time or for the next frame, tweens,
+// configured tweens, animators and particles, layout, then, after the runtime has
+// drawn, routines waiting for the end of the frame, and last the destruction of
+// the objects destroyed during the frame.
 
 #include <memory>
 #include <string>

@@ -1,22 +1,28 @@
 #include "engine/Platform.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/TextWrap.h"
+
 namespace engine {
 
 Vec2 Platform::MeasureText(const std::string& text, int fontSize, float wrapWidth) const {
-  // Without a font: a fair guess from the number of characters (a Hangul syllable
-  // or kana is three bytes and about one font size wide; Latin about half).
-  float width = 0, lineWidth = 0;
-  int lines = 1;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c == '\n') { ++lines; lineWidth = 0; continue; }
-    if ((c & 0xC0) == 0x80) continue;
-    const float glyph = c >= 0xE0 ? static_cast<float>(fontSize) : static_cast<float>(fontSize) * 0.55f;
-    if (wrapWidth > 0 && lineWidth + glyph > wrapWidth) { ++lines; lineWidth = 0; }
-    lineWidth += glyph;
-    if (lineWidth > width) width = lineWidth;
-  }
-  return {width, static_cast<float>(lines) * static_cast<float>(fontSize) * 1.3f};
+  // Without a font: a fair guess of each character's width (a Hangul syllable or
+  // kana is three bytes and about one font size wide; Latin about half), broken
+  // into lines by the same rule as real text.
+  const auto size = static_cast<float>(fontSize);
+  auto guess = [size](std::string_view run) {
+    float width = 0;
+    for (unsigned char c : run)
+      if ((c & 0xC0) != 0x80) width += c >= 0xE0 ? size : size * 0.55f;
+    return width;
+  };
+  std::vector<TextLine> lines;
+  WrapText(text, wrapWidth, guess, lines);
+  float widest = 0;
+  for (const TextLine& line : lines) widest = std::max(widest, line.width);
+  return {widest, static_cast<float>(lines.size()) * size * 1.3f};
 }
 
 }  // namespace engine

@@ -29,7 +29,8 @@ bool NeverStartsLine(char32_t c) {
 Kind KindOf(char32_t c) {
   if (c == ' ') return Kind::Space;
   if (IsIn(U"「『（【〈《〔([{", c)) return Kind::Opening;
-  if (NeverStartsLine(c) && c != U'ー' && !(c >= 0x3041 && c <= 0x30FF)) return Kind::Closing;
+  // Closing punctuation (the kana among the marks that never start a line stay kana).
+  if (NeverStartsLine(c) && !(c >= 0x3041 && c <= 0x30FF)) return Kind::Closing;
   if (c >= 0x3041 && c <= 0x309F) return Kind::Hiragana;
   if ((c >= 0x30A0 && c <= 0x30FF) || (c >= 0xFF66 && c <= 0xFF9F)) return Kind::Katakana;
   if ((c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF))

@@ -1,7 +1,8 @@
 #pragma once
 // The game on a desktop: a portrait window that the 720 x 1280 canvas fills at any
-// size (engine/ScreenFit.h), SDL_mixer sound (silence when no output opens), input from mouse, touch,
-// keyboard and game controllers, and preferences in SDL's per-user folder.
+// size (engine/ScreenFit.h), SDL_mixer sound (silence when no output opens), input
+// from mouse, touch, keyboard and game controllers, and preferences in SDL's
+// per-user folder. Without a display it refuses to start (see Create).
 //
 //   std::string error;
 //   auto desktop = platform::DesktopRuntime::Create(platform::DesktopOptions::FromEnvironment(assets), error);
@@ -55,6 +56,8 @@ SDL_Point InitialWindowSize(int usableHeight);
 
 class DesktopRuntime {
  public:
+  // Nothing, with the reason in `error`, when there is no display to show the game
+  // on or the window cannot be opened.
   static std::unique_ptr<DesktopRuntime> Create(DesktopOptions options, std::string& error);
   ~DesktopRuntime();
   DesktopRuntime(const DesktopRuntime&) = delete;

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/TextWrap.h"
-
 namespace platform {
 
 namespace {

@@ -2,8 +2,13 @@
 // and describes the scene and the game in its dumps.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "app/driver/Driver.h"
 #include "app/driver/Script.h"
@@ -83,6 +88,28 @@ TEST(DriverScript, DragSetsTheVibrationSwitchToTheEndItNames) {
   for (const auto& line : log) taps += line.find("\"target\":\"GO_Setting/S_Vibration\"") != std::string::npos;
   EXPECT_EQ(taps, 1u);
   EXPECT_NE(log.back().find("\"bVibration\":false"), std::string::npos);
+}
+
+// The PNG's width and height from its header.
+std::pair<uint32_t, uint32_t> PictureSize(const std::filesystem::path& png) {
+  std::ifstream in(png, std::ios::binary);
+  unsigned char head[24] = {};
+  in.read(reinterpret_cast<char*>(head), sizeof head);
+  auto word = [&](int at) {
+    return uint32_t{head[at]} << 24 | uint32_t{head[at + 1]} << 16 | uint32_t{head[at + 2]} << 8 | head[at + 3];
+  };
+  return {word(16), word(20)};
+}
+
+TEST(DriverScript, ShotsHaveTheScreensSizeAndShape) {
+  const auto folder = std::filesystem::temp_directory_path() / ("brawnelle-driver-shots-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  for (auto [w, h] : {std::pair{1080u, 2400u}, {720u, 1280u}, {1536u, 2048u}}) {
+    const auto png = folder / (std::to_string(w) + "x" + std::to_string(h) + ".png");
+    Play("screen " + std::to_string(w) + " " + std::to_string(h) + "\nwait 4\nshot " + png.string() + "\n");
+    EXPECT_EQ(PictureSize(png), (std::pair{w, h}));
+  }
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 // The game on phones and tablets of other shapes than the canvas: every shown
-// button lies whole inside the screen, and the backgrounds cover it.
+// button and bar lies whole inside the screen.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
 #include "engine/Button.h"
+#include "engine/Slider.h"
 #include "support/Game.h"
 
 namespace {
@@ -19,7 +20,7 @@ struct Shape {
 
 class ScreenShapesTest : public ::testing::TestWithParam<Shape> {};
 
-TEST_P(ScreenShapesTest, ButtonsAreInsideTheScreen) {
+TEST_P(ScreenShapesTest, ButtonsAndBarsAreInsideTheScreen) {
   const Shape& shape = GetParam();
   for (const char* scene : {"02.Menu", "03.Act3", "01.Ch1"}) {
     testing_support::GameRun run({.screenWidth = shape.width, .screenHeight = shape.height, .prefsDir = {}});
@@ -32,7 +33,8 @@ TEST_P(ScreenShapesTest, ButtonsAreInsideTheScreen) {
     int buttons = 0;
     std::function<void(GameObject&)> walk = [&](GameObject& object) {
       if (!object.activeSelf()) return;
-      if (object.GetComponent<engine::Button>() && object.anchor != engine::Anchor::Cover) {
+      const bool control = object.GetComponent<engine::Button>() || object.GetComponent<engine::Slider>();
+      if (control && object.anchor != engine::Anchor::Cover) {
         const engine::Vec2 size = object.RectSize();
         const engine::Vec3 at = object.WorldPosition(), scale = object.WorldScale();
         const float w = std::abs(size.x * scale.x) / 2, h = std::abs(size.y * scale.y) / 2;

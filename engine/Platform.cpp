@@ -14,8 +14,10 @@ Vec2 Platform::MeasureText(const std::string& text, int fontSize, float wrapWidt
   const auto size = static_cast<float>(fontSize);
   auto guess = [size](std::string_view run) {
     float width = 0;
-    for (unsigned char c : run)
+    for (char byte : run) {
+      const auto c = static_cast<unsigned char>(byte);
       if ((c & 0xC0) != 0x80) width += c >= 0xE0 ? size : size * 0.55f;
+    }
     return width;
   };
   std::vector<TextLine> lines;

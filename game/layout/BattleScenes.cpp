@@ -108,9 +108,11 @@ constexpr Vec3 kCounterPromptAt{0, -170, 0};
 constexpr Vec3 kHPBarAt{0, -300, 0};
 constexpr Vec3 kGroggyGaugeAt{0, -342, 0};
 constexpr Vec3 kGroggySignAt{0, -240, 0};
-constexpr Vec3 kPrincessIconAt{-300, -420, 0};
-constexpr Vec3 kEnemyIconAt{300, -420, 0};
-constexpr Vec3 kTurnTimerAt{0, -420, 0};
+// The turn icons and the turn timer stand in one row just over the battle buttons,
+// whose tops reach y = -437: lower, the buttons would cover the icons' feet.
+constexpr Vec3 kPrincessIconAt{-300, -392, 0};
+constexpr Vec3 kEnemyIconAt{300, -392, 0};
+constexpr Vec3 kTurnTimerAt{0, -392, 0};
 // The battle buttons stand on the bottom edge with a margin, whole (190 high).
 constexpr Vec3 kLeftButtonAt{-240, -532, 0};
 constexpr Vec3 kUpButtonAt{0, -532, 0};

@@ -1,14 +1,28 @@
 # The two commands of the README. Both install what is missing first.
 #   make play   build and start the desktop game
-#   make test   build, then every test suite, then the same again under the sanitizers
+#   make test   build, then every test suite, then the same again under the
+#               sanitizers, then the core's suites built for WebAssembly
+#   make wasm   the WebAssembly driver (build-wasm/bin/brawnelle-driver.wasm)
 BUILD := build
 ASAN_BUILD := build-asan
+WASM_BUILD := build-wasm
 JOBS ?= $(shell nproc)
 
-.PHONY: play test deps build
+.PHONY: play test deps build wasm-deps wasm-configure wasm
 
 deps:
 	bash scripts/install-deps.sh
+
+wasm-deps:
+	bash scripts/install-deps.sh wasm
+
+# The WebAssembly build reads the assets the normal build generated.
+wasm-configure: wasm-deps
+	cmake -S . -B $(WASM_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/Wasm32Wasi.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DBRAWNELLE_ASSET_DIR=$(abspath $(BUILD))/assets
+
+wasm: build wasm-configure
+	cmake --build $(WASM_BUILD) -j $(JOBS) --target brawnelle-driver
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo

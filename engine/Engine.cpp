@@ -12,7 +12,7 @@
 namespace engine {
 
 Engine::Engine(Platform& platform, AudioDevice& audio, PreferenceStorage& storage, Trace& trace,
-               std::filesystem::path assetRoot)
+               std::string assetRoot)
     : platform_(platform),
       audio_(audio),
       trace_(trace),

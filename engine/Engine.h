@@ -42,7 +42,7 @@ struct Time {
 class Engine {
  public:
   Engine(Platform& platform, AudioDevice& audio, PreferenceStorage& storage, Trace& trace,
-         std::filesystem::path assetRoot);
+         std::string assetRoot);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;

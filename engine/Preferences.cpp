@@ -1,11 +1,10 @@
 #include "engine/Preferences.h"
 
 #include <cctype>
-#include <charconv>
-#include <cmath>
 #include <cstdio>
 #include <sstream>
 
+#include "engine/Numbers.h"
 #include "engine/Trace.h"
 
 namespace engine {
@@ -30,24 +29,20 @@ std::string Preferences::Format(const Value& value) {
 }
 
 namespace {
+template <typename T>
+std::optional<Preferences::Value> Widen(std::optional<T> value) {
+  if (!value) return std::nullopt;
+  return *value;
+}
+
 std::optional<Preferences::Value> Parse(const std::string& type, const std::string& text) {
   if (type == "bool") {
     if (text == "true") return true;
     if (text == "false") return false;
     return std::nullopt;
   }
-  if (type == "int") {
-    int v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return v;
-  }
-  if (type == "float") {
-    float v = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
-    return v;
-  }
+  if (type == "int") return Widen(ParseInt(text));
+  if (type == "float") return Widen(ParseFloat(text));
   return std::nullopt;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // The one source of random draws of a run. Seedable so that tests and the driver
 // replay a session exactly.
+//
+// The ranges are our own rather than the standard distributions, whose draws
+// differ from one standard library to the next: the same seed must give the same
+// session on the desktop, in the tests and in the browser.
 
 #include <cstdint>
 #include <random>
@@ -18,7 +22,10 @@ class Random {
   float Range(float low, float high);
 
  private:
-  std::mt19937_64 gen_;
+  // Evenly one of 0 .. count - 1 (count > 0).
+  uint64_t Below(uint64_t count);
+
+  std::mt19937_64 gen_;  // its sequence is fixed by the standard itself
 };
 
 }  // namespace engine

@@ -2,25 +2,18 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
 
+#include "engine/Files.h"
 #include "engine/GameObject.h"
 
 namespace engine {
 
-namespace fs = std::filesystem;
-
 namespace {
 
-std::string ReadFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {};
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
+std::string ReadFile(const std::string& file) { return files::Read(file).value_or(std::string()); }
 
 uint32_t BigEndian32(const unsigned char* p) {
   return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
@@ -33,62 +26,67 @@ uint64_t LittleEndian64(const unsigned char* p) {
 }
 
 // Reads the number that follows `attribute="` in the SVG root element.
-int SvgAttribute(const std::string& head, const std::string& attribute) {
+int SvgAttribute(std::string_view head, const std::string& attribute) {
   auto svg = head.find("<svg");
-  if (svg == std::string::npos) return 0;
+  if (svg == std::string_view::npos) return 0;
   auto at = head.find(" " + attribute + "=\"", svg);
-  if (at == std::string::npos) return 0;
-  return std::atoi(head.c_str() + at + attribute.size() + 3);
+  if (at == std::string_view::npos) return 0;
+  return std::atoi(std::string(head.substr(at + attribute.size() + 3, 16)).c_str());
 }
+
+constexpr size_t kSvgHead = 4096;
+constexpr size_t kPngHead = 24;
 
 }  // namespace
 
-std::pair<int, int> ReadImageSize(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {0, 0};
-  if (file.extension() == ".svg") {
-    std::string head(4096, '\0');
-    in.read(head.data(), static_cast<std::streamsize>(head.size()));
-    head.resize(static_cast<size_t>(in.gcount()));
-    return {SvgAttribute(head, "width"), SvgAttribute(head, "height")};
-  }
-  std::array<unsigned char, 24> header{};
-  in.read(reinterpret_cast<char*>(header.data()), header.size());
+std::pair<int, int> ImageSize(std::string_view head, bool svg) {
+  if (svg) return {SvgAttribute(head.substr(0, kSvgHead), "width"), SvgAttribute(head.substr(0, kSvgHead), "height")};
   static constexpr unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (in.gcount() != 24 || std::memcmp(header.data(), kPng, 8) != 0) return {0, 0};
-  return {static_cast<int>(BigEndian32(&header[16])), static_cast<int>(BigEndian32(&header[20]))};
+  const auto* bytes = reinterpret_cast<const unsigned char*>(head.data());
+  if (head.size() < kPngHead || std::memcmp(bytes, kPng, 8) != 0) return {0, 0};
+  return {static_cast<int>(BigEndian32(bytes + 16)), static_cast<int>(BigEndian32(bytes + 20))};
 }
 
-double ReadAudioLength(const fs::path& file) {
-  const std::string data = ReadFile(file);
+std::pair<int, int> ReadImageSize(const std::string& file) {
+  const bool svg = files::Extension(file) == "svg";
+  const std::optional<std::string> head = files::ReadHead(file, svg ? kSvgHead : kPngHead);
+  return head ? ImageSize(*head, svg) : std::pair<int, int>{0, 0};
+}
+
+double AudioLength(std::string_view data) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(data.data());
-  if (data.size() >= 44 && data.compare(0, 4, "RIFF") == 0 && data.compare(8, 4, "WAVE") == 0) {
+  if (data.size() >= 44 && data.substr(0, 4) == "RIFF" && data.substr(8, 4) == "WAVE") {
     uint32_t byteRate = 0, dataSize = 0;
-    for (size_t at = 12; at + 8 <= data.size();) {
+    // Offsets in 64 bits: a chunk may claim up to 4 GiB, and every step moves on
+    // by at least its 8-byte header, so the walk always ends.
+    for (uint64_t next = 12; next + 8 <= data.size();) {
+      const auto at = static_cast<size_t>(next);  // inside the data, so it fits
       const uint32_t chunk = LittleEndian32(bytes + at + 4);
-      if (data.compare(at, 4, "fmt ") == 0 && at + 20 <= data.size()) byteRate = LittleEndian32(bytes + at + 16);
-      if (data.compare(at, 4, "data") == 0) dataSize = chunk;
-      at += 8 + chunk + (chunk & 1);
+      const std::string_view id = data.substr(at, 4);
+      if (id == "fmt " && at + 20 <= data.size()) byteRate = LittleEndian32(bytes + at + 16);
+      if (id == "data") dataSize = chunk;
+      next += 8 + uint64_t(chunk) + (chunk & 1);
     }
     return byteRate ? double(dataSize) / byteRate : 0;
   }
-  if (data.size() >= 58 && data.compare(0, 4, "OggS") == 0 && data.compare(29, 6, "vorbis") == 0) {
+  if (data.size() >= 58 && data.substr(0, 4) == "OggS" && data.substr(29, 6) == "vorbis") {
     const uint32_t rate = LittleEndian32(bytes + 40);
     // The granule position of the last page is the total number of samples.
     const auto last = data.rfind("OggS");
-    if (rate == 0 || last == std::string::npos || last + 14 > data.size()) return 0;
+    if (rate == 0 || last == std::string_view::npos || last + 14 > data.size()) return 0;
     return double(LittleEndian64(bytes + last + 6)) / rate;
   }
   return 0;
 }
 
-fs::path Resources::Resolve(const std::string& path, std::initializer_list<const char*> extensions) const {
+double ReadAudioLength(const std::string& file) { return AudioLength(ReadFile(file)); }
+
+std::string Resources::Resolve(const std::string& path, std::initializer_list<const char*> extensions) const {
   // Resource paths are names inside the asset folder, never a way out of it.
   if (path.empty() || path.find("..") != std::string::npos || path.front() == '/') return {};
   for (const char* ext : extensions) {
-    fs::path candidate = root_ / (path + ext);
-    std::error_code ec;
-    if (fs::is_regular_file(candidate, ec)) return candidate;
+    std::string candidate = files::Join(root_, path + ext);
+    if (files::IsReadable(candidate)) return candidate;
   }
   return {};
 }
@@ -97,10 +95,10 @@ SpriteRef Resources::LoadSprite(const std::string& path) {
   if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
   auto sprite = std::make_shared<Sprite>();
   sprite->path = path;
-  if (fs::path file = Resolve(path, {".png", ".svg"}); !file.empty()) {
+  if (std::string file = Resolve(path, {".png", ".svg"}); !file.empty()) {
     auto [w, h] = ReadImageSize(file);
     if (w > 0 && h > 0) {
-      sprite->file = file.string();
+      sprite->file = file;
       sprite->w = w;
       sprite->h = h;
     }
@@ -119,8 +117,8 @@ SpriteRef Resources::SheetSprite(const std::string& sheet, size_t index) {
 const std::vector<SpriteRef>& Resources::LoadSheet(const std::string& path) {
   if (auto it = sheets_.find(path); it != sheets_.end()) return it->second;
   std::vector<SpriteRef>& sheet = sheets_[path];
-  const fs::path picture = Resolve(path, {".png"});
-  const fs::path layout = Resolve(path, {".sheet"});
+  const std::string picture = Resolve(path, {".png"});
+  const std::string layout = Resolve(path, {".sheet"});
   if (picture.empty() || layout.empty()) return sheet;
   std::istringstream lines(ReadFile(layout));
   std::string line;
@@ -132,7 +130,7 @@ const std::vector<SpriteRef>& Resources::LoadSheet(const std::string& path) {
     if (!(fields >> sprite->x >> sprite->y >> sprite->w >> sprite->h)) continue;
     fields >> name;
     sprite->path = path + "/" + (name.empty() ? std::to_string(sheet.size()) : name);
-    sprite->file = picture.string();
+    sprite->file = picture;
     sheet.push_back(sprite);
   }
   return sheet;
@@ -142,8 +140,8 @@ ClipRef Resources::LoadClip(const std::string& path) {
   if (auto it = clips_.find(path); it != clips_.end()) return it->second;
   auto clip = std::make_shared<AudioClip>();
   clip->path = path;
-  if (fs::path file = Resolve(path, {".ogg", ".wav"}); !file.empty()) {
-    clip->file = file.string();
+  if (std::string file = Resolve(path, {".ogg", ".wav"}); !file.empty()) {
+    clip->file = file;
     clip->length = ReadAudioLength(file);
   }
   return clips_[path] = clip;
@@ -152,7 +150,7 @@ ClipRef Resources::LoadClip(const std::string& path) {
 const std::string& Resources::LoadText(const std::string& path) {
   if (auto it = texts_.find(path); it != texts_.end()) return it->second;
   std::string text;
-  if (fs::path file = Resolve(path, {".txt"}); !file.empty()) text = ReadFile(file);
+  if (std::string file = Resolve(path, {".txt"}); !file.empty()) text = ReadFile(file);
   return texts_[path] = std::move(text);
 }
 

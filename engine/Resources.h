@@ -4,11 +4,11 @@
 // path that resolves to nothing gives an empty resource, never an error. Loaded
 // resources are cached for the run.
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -36,8 +36,8 @@ class Resources {
  public:
   using Template = std::function<GameObject&(GameObject& parent)>;
 
-  explicit Resources(std::filesystem::path root = {}) : root_(std::move(root)) {}
-  const std::filesystem::path& root() const { return root_; }
+  explicit Resources(std::string root = {}) : root_(std::move(root)) {}
+  const std::string& root() const { return root_; }
 
   SpriteRef LoadSprite(const std::string& path);
   // All sprites of a sheet, in order; empty when the sheet is missing.
@@ -56,10 +56,10 @@ class Resources {
   GameObject* Instantiate(const std::string& path, GameObject& parent) const;
 
   // The file that would serve a path with one of the extensions, or empty.
-  std::filesystem::path Resolve(const std::string& path, std::initializer_list<const char*> extensions) const;
+  std::string Resolve(const std::string& path, std::initializer_list<const char*> extensions) const;
 
  private:
-  std::filesystem::path root_;
+  std::string root_;
   std::map<std::string, SpriteRef> sprites_;
   std::map<std::string, std::vector<SpriteRef>> sheets_;
   std::map<std::string, SpriteRef> missingEntries_;  // by sheet
@@ -68,9 +68,15 @@ class Resources {
   std::map<std::string, Template> templates_;
 };
 
-// Reads picture dimensions from a PNG or SVG header; {0,0} when unreadable.
-std::pair<int, int> ReadImageSize(const std::filesystem::path& file);
+// Reads picture dimensions from a PNG or SVG file's header; {0,0} when unreadable.
+std::pair<int, int> ReadImageSize(const std::string& file);
+// The same from the first bytes of a file: its first 24 for a PNG, up to the
+// first 4 KiB for an SVG.
+std::pair<int, int> ImageSize(std::string_view head, bool svg);
 // Reads the length in seconds of a WAV or Ogg Vorbis file; 0 when unreadable.
-double ReadAudioLength(const std::filesystem::path& file);
+double ReadAudioLength(const std::string& file);
+// The same from a file's whole content. Any header ends the read, whatever sizes
+// its chunks claim.
+double AudioLength(std::string_view data);
 
 }  // namespace engine

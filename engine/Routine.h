@@ -26,6 +26,9 @@ struct AsyncOperation : std::enable_shared_from_this<AsyncOperation> {
 
 enum class WaitKind { None, Seconds, NextFrame, EndOfFrame, Load };
 
+// Prints what failed in a routine body on standard error and ends the program.
+[[noreturn]] void RoutineFailed() noexcept;
+
 class Routine {
  public:
   struct promise_type {
@@ -37,7 +40,9 @@ class Routine {
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
-    void unhandled_exception() { throw; }
+    // A routine body has no one to report a failure to, and a routine half run
+    // leaves the scene in a state nobody planned: the program ends, saying why.
+    void unhandled_exception() noexcept { RoutineFailed(); }
   };
   using handle_type = std::coroutine_handle<promise_type>;
 

@@ -1,6 +1,8 @@
 #!/bin/sh
 # Installs the Debian packages the build, the game and the tests need.
 # Idempotent: when everything is present it only checks and returns.
+#   scripts/install-deps.sh        the desktop build and its tests
+#   scripts/install-deps.sh wasm   the WebAssembly build and node to run it
 set -eu
 
 PACKAGES="g++ cmake make pkg-config python3 \
@@ -8,6 +10,13 @@ PACKAGES="g++ cmake make pkg-config python3 \
   libfontconfig-dev fonts-noto-cjk librsvg2-bin libvorbis-dev \
   googletest libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xauth xdotool"
+if [ "${1:-}" = wasm ]; then
+  PACKAGES="cmake make googletest clang-19 lld-19 wasi-libc \
+    libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32"
+  # node runs the modules; any node from 18 on has WASI, so one that is already
+  # there (from Debian or elsewhere) is kept.
+  command -v node >/dev/null 2>&1 || PACKAGES="$PACKAGES nodejs"
+fi
 
 missing=""
 for p in $PACKAGES; do

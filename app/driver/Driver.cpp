@@ -1,18 +1,18 @@
 #include "app/driver/Driver.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 
 #include "engine/Behaviour.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "app/driver/Shot.h"
 #include "engine/Json.h"
+#include "engine/Numbers.h"
 #include "engine/Slider.h"
 #include "engine/Text.h"
 #include "game/layout/Scenes.h"
 #include "game/state/Singleton.h"
-#include "platform/sdl/OffscreenShot.h"
 
 namespace driver {
 
@@ -26,17 +26,12 @@ const std::map<std::string, engine::Key>& KeyNames() {
   return keys;
 }
 
-float Number(const std::string& text) {
-  float value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
+// Arguments are checked when the script is read; a preference value is the one
+// text that is not, and reads as 0 when it is no number.
+float Number(const std::string& text) { return engine::ParseFloat(text).value_or(0); }
+int Int(const std::string& text) { return engine::ParseInt(text).value_or(0); }
 
-int Int(const std::string& text) {
-  int value = 0;
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
+ScriptError Mistake(const Command& command, std::string message) { return {command.line, std::move(message)}; }
 
 // One object's line of a dump; keys that do not apply to it are left out.
 std::string DescribeObject(const engine::GameObject& object) {
@@ -75,17 +70,17 @@ const std::vector<std::string>& Driver::log() const {
   return run_ ? run_->recorder().lines() : none;
 }
 
-void Driver::Run(const std::vector<Command>& script) {
+Outcome Driver::Run(const std::vector<Command>& script) {
   for (const Command& command : script) {
     if (quit_) break;
-    if (IsSetupCommand(command.name)) Setup(command);
-    else Execute(command);
+    if (Outcome error = IsSetupCommand(command.name) ? Setup(command) : Execute(command)) return error;
   }
   if (!run_) StartGame();  // a script of set-up only still boots the game
+  return std::nullopt;
 }
 
-void Driver::Setup(const Command& command) {
-  if (run_) throw ScriptError(command.line, "'" + command.name + "' must come before the first frame");
+Outcome Driver::Setup(const Command& command) {
+  if (run_) return Mistake(command, "'" + command.name + "' must come before the first frame");
   const auto& a = command.args;
   if (command.name == "lang") {
     options_.language = a[0];
@@ -97,9 +92,10 @@ void Driver::Setup(const Command& command) {
   } else if (command.name == "prefs") {
     options_.prefsDir = a[0];
   } else if (command.name == "pref") {
-    if (!engine::Preferences::IsValidKey(a[0])) throw ScriptError(command.line, "bad preference key '" + a[0] + "'");
+    if (!engine::Preferences::IsValidKey(a[0])) return Mistake(command, "bad preference key '" + a[0] + "'");
     prefs_.emplace_back(a[0], a[1]);
   }
+  return std::nullopt;
 }
 
 void Driver::StartGame() {
@@ -115,14 +111,14 @@ void Driver::StartGame() {
   run_->Load("01.Intro");
 }
 
-engine::GameObject& Driver::Shown(const Command& command, const std::string& path) {
+std::pair<engine::GameObject*, Outcome> Driver::Shown(const Command& command, const std::string& path) {
   engine::GameObject* object = run_->Find(path);
-  if (!object) throw ScriptError(command.line, "no object '" + path + "'");
-  if (!object->activeInHierarchy()) throw ScriptError(command.line, "object '" + path + "' is hidden");
-  return *object;
+  if (!object) return {nullptr, Mistake(command, "no object '" + path + "'")};
+  if (!object->activeInHierarchy()) return {nullptr, Mistake(command, "object '" + path + "' is hidden")};
+  return {object, std::nullopt};
 }
 
-void Driver::Execute(const Command& command) {
+Outcome Driver::Execute(const Command& command) {
   if (!run_) StartGame();
   const auto& a = command.args;
   if (command.name == "frames") {
@@ -133,17 +129,21 @@ void Driver::Execute(const Command& command) {
     if (a.size() == 2) {
       run_->TapAt({Number(a[0]), Number(a[1])});
     } else {
-      const engine::Vec3 at = Shown(command, a[0]).WorldPosition();
+      const auto [object, error] = Shown(command, a[0]);
+      if (error) return error;
+      const engine::Vec3 at = object->WorldPosition();
       run_->TapAt({at.x, at.y});
     }
   } else if (command.name == "key") {
     const auto key = KeyNames().find(a[0]);
-    if (key == KeyNames().end()) throw ScriptError(command.line, "unknown key '" + a[0] + "'");
+    if (key == KeyNames().end()) return Mistake(command, "unknown key '" + a[0] + "'");
     run_->Press(key->second);
   } else if (command.name == "drag") {
-    engine::GameObject& object = Shown(command, a[0]);
+    const auto [shown, error] = Shown(command, a[0]);
+    if (error) return error;
+    const engine::GameObject& object = *shown;
     const auto* slider = object.GetComponent<engine::Slider>();
-    if (!slider) throw ScriptError(command.line, "object '" + a[0] + "' is not a slider");
+    if (!slider) return Mistake(command, "object '" + a[0] + "' is not a slider");
     const float span = slider->maxValue - slider->minValue;
     const float t = span == 0 ? 0 : std::clamp((Number(a[1]) - slider->minValue) / span, 0.0f, 1.0f);
     const float width = object.RectSize().x * object.WorldScale().x;
@@ -152,25 +152,28 @@ void Driver::Execute(const Command& command) {
     const bool atEnd = slider->tapToggles && (t >= 0.5f) == (slider->normalizedValue() >= 0.5f);
     if (!atEnd) run_->TapAt({at.x - width / 2 + t * width, at.y});
   } else if (command.name == "wheel") {
-    const engine::Vec3 at = Shown(command, a[0]).WorldPosition();
+    const auto [object, error] = Shown(command, a[0]);
+    if (error) return error;
+    const engine::Vec3 at = object->WorldPosition();
     run_->engine().QueuePointer({engine::PointerEvent::Wheel, {at.x, at.y}, Number(a[1])});
     run_->Frame();
   } else if (command.name == "stage") {
-    if (!game::Singleton::instance) throw ScriptError(command.line, "the game state does not exist yet");
+    if (!game::Singleton::instance) return Mistake(command, "the game state does not exist yet");
     game::Singleton::instance->SetStage(Int(a[0]));
   } else if (command.name == "load") {
-    if (!run_->engine().scenes().Has(a[0])) throw ScriptError(command.line, "no scene '" + a[0] + "'");
+    if (!run_->engine().scenes().Has(a[0])) return Mistake(command, "no scene '" + a[0] + "'");
     run_->Load(a[0]);
     run_->Frame();
   } else if (command.name == "shot") {
-    if (!platform::SaveShot(run_->engine(), a[0], options_.screenWidth, options_.screenHeight))
-      throw ScriptError(command.line, "could not write the picture '" + a[0] + "'");
+    if (std::optional<std::string> failure = DrawShot(run_->engine(), a[0], options_.screenWidth, options_.screenHeight))
+      return Mistake(command, *failure);
   } else if (command.name == "dump") {
     Dump();
   } else if (command.name == "quit") {
     quit_ = true;
   }
   if (run_->engine().quitRequested()) quit_ = true;
+  return std::nullopt;
 }
 
 void Driver::Dump() {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/driver/Script.h"
@@ -16,17 +17,18 @@ class Driver {
   Driver();
   ~Driver();
 
-  // Runs every command; a ScriptError names the line of the first that fails.
-  void Run(const std::vector<Command>& script);
+  // Runs every command up to the first that fails, and names its line.
+  Outcome Run(const std::vector<Command>& script);
 
   // The log lines so far (JSON, one event each).
   const std::vector<std::string>& log() const;
 
  private:
-  void Setup(const Command& command);
-  void Execute(const Command& command);
+  Outcome Setup(const Command& command);
+  Outcome Execute(const Command& command);
   void StartGame();
-  engine::GameObject& Shown(const Command& command, const std::string& path);
+  // The shown object at `path`, or the error that names the line.
+  std::pair<engine::GameObject*, Outcome> Shown(const Command& command, const std::string& path);
   void Dump();
 
   platform::headless::Options options_;

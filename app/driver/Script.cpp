@@ -1,14 +1,17 @@
 #include "app/driver/Script.h"
 
-#include <charconv>
 #include <sstream>
-#include <string_view>
+
+#include "engine/Numbers.h"
 
 namespace driver {
 
 namespace {
 
-enum class Arg { Word, Int, Number, Rest };
+enum class Arg { Word, Int, Number, Seconds, Rest };
+
+// The longest wait a script may ask for at once: an hour of play.
+constexpr float kLongestWait = 3600;
 
 struct Syntax {
   std::string_view name;
@@ -23,7 +26,7 @@ const std::vector<Syntax>& Commands() {
       {"prefs", {{Arg::Rest}}},
       {"pref", {{Arg::Word, Arg::Word}}},
       {"frames", {{Arg::Int}}},
-      {"wait", {{Arg::Number}}},
+      {"wait", {{Arg::Seconds}}},
       {"tap", {{Arg::Number, Arg::Number}, {Arg::Word}}},
       {"key", {{Arg::Word}}},
       {"drag", {{Arg::Word, Arg::Number}}},
@@ -37,16 +40,13 @@ const std::vector<Syntax>& Commands() {
   return table;
 }
 
-bool IsInt(const std::string& text) {
-  int value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
-}
+bool IsInt(const std::string& text) { return engine::ParseInt(text).has_value(); }
 
-bool IsNumber(const std::string& text) {
-  float value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size();
+bool IsNumber(const std::string& text) { return engine::ParseFloat(text).has_value(); }
+
+bool IsSeconds(const std::string& text) {
+  const std::optional<float> seconds = engine::ParseFloat(text);
+  return seconds && *seconds >= 0 && *seconds <= kLongestWait;
 }
 
 bool Fits(const std::vector<Arg>& form, const std::vector<std::string>& args) {
@@ -55,6 +55,7 @@ bool Fits(const std::vector<Arg>& form, const std::vector<std::string>& args) {
   for (size_t i = 0; i < form.size(); ++i) {
     if (form[i] == Arg::Int && !IsInt(args[i])) return false;
     if (form[i] == Arg::Number && !IsNumber(args[i])) return false;
+    if (form[i] == Arg::Seconds && !IsSeconds(args[i])) return false;
   }
   return true;
 }
@@ -72,19 +73,23 @@ bool IsSetupCommand(const std::string& name) {
   return name == "lang" || name == "screen" || name == "seed" || name == "prefs" || name == "pref";
 }
 
-std::vector<Command> ParseScript(std::istream& in) {
-  std::vector<Command> script;
+ParsedScript ParseScript(std::string_view text) {
+  ParsedScript script;
+  std::istringstream in{std::string(text)};
   std::string raw;
   for (int line = 1; std::getline(in, raw); ++line) {
-    const std::string text = Trim(std::string_view(raw).substr(0, raw.find('#')));
-    if (text.empty()) continue;
+    const std::string content = Trim(std::string_view(raw).substr(0, raw.find('#')));
+    if (content.empty()) continue;
     Command command{line, {}, {}};
-    std::istringstream words(text);
+    std::istringstream words(content);
     words >> command.name;
     const Syntax* syntax = nullptr;
     for (const Syntax& s : Commands())
       if (s.name == command.name) syntax = &s;
-    if (!syntax) throw ScriptError(line, "unknown command '" + command.name + "'");
+    if (!syntax) {
+      script.error = ScriptError{line, "unknown command '" + command.name + "'"};
+      return script;
+    }
     // A path (prefs DIR, shot FILE) is the rest of the line, spaces and all.
     if (!syntax->forms.front().empty() && syntax->forms.front().back() == Arg::Rest) {
       std::string rest;
@@ -95,8 +100,15 @@ std::vector<Command> ParseScript(std::istream& in) {
     }
     bool fits = false;
     for (const auto& form : syntax->forms) fits = fits || Fits(form, command.args);
-    if (!fits) throw ScriptError(line, "wrong arguments for '" + command.name + "'");
-    script.push_back(std::move(command));
+    if (!fits && command.name == "wait" && command.args.size() == 1 && IsNumber(command.args[0])) {
+      script.error = ScriptError{line, "'wait' takes 0 to " + std::to_string(static_cast<int>(kLongestWait)) + " seconds"};
+      return script;
+    }
+    if (!fits) {
+      script.error = ScriptError{line, "wrong arguments for '" + command.name + "'"};
+      return script;
+    }
+    script.commands.push_back(std::move(command));
   }
   return script;
 }

@@ -3,9 +3,9 @@
 // read and checked before the game runs, so a typo on line 40 does not leave half
 // a session behind.
 
-#include <istream>
-#include <stdexcept>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace driver {
@@ -17,20 +17,25 @@ struct Command {
 };
 
 // A mistake in a script, with the line it is on.
-class ScriptError : public std::runtime_error {
- public:
-  ScriptError(int line, const std::string& message)
-      : std::runtime_error("line " + std::to_string(line) + ": " + message), line_(line) {}
-  int line() const { return line_; }
+struct ScriptError {
+  int line = 0;
+  std::string message;
+  // "line 3: unknown command 'jump'"
+  std::string what() const { return "line " + std::to_string(line) + ": " + message; }
+};
 
- private:
-  int line_;
+// What a step of the driver gives back: nothing when it went well.
+using Outcome = std::optional<ScriptError>;
+
+struct ParsedScript {
+  std::vector<Command> commands;
+  Outcome error;  // the first mistake; the commands then stop before its line
 };
 
 // Commands that configure the run and must come before its first frame.
 bool IsSetupCommand(const std::string& name);
 
 // Reads and checks every line: known command, right number and kind of arguments.
-std::vector<Command> ParseScript(std::istream& in);
+ParsedScript ParseScript(std::string_view text);
 
 }  // namespace driver

@@ -1,36 +1,45 @@
 // brawnelle-driver SCRIPT [--log FILE]: plays the game headless from a script and
 // writes the log of everything it did. The log is written only when the whole
 // script ran; a script error writes nothing, says where it is, and exits with 2.
+//
+// The same source builds the native driver and the WebAssembly one, so it keeps
+// to standard C files.
 
-#include <filesystem>
-#include <fstream>
-#include <iostream>
+#include <cstdio>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "app/driver/Driver.h"
 #include "app/driver/Script.h"
+#include "engine/Files.h"
 
 namespace {
 
 constexpr int kUsageOrScriptError = 2;
 
 int Usage() {
-  std::cerr << "usage: brawnelle-driver SCRIPT [--log FILE]\n";
+  std::fputs("usage: brawnelle-driver SCRIPT [--log FILE]\n", stderr);
   return kUsageOrScriptError;
 }
 
+bool WriteLines(std::FILE* out, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines)
+    if (std::fwrite(line.data(), 1, line.size(), out) != line.size() || std::fputc('\n', out) == EOF) return false;
+  return std::fflush(out) == 0;
+}
+
 // Replaces the log file whole, so a reader never sees half a log.
-bool WriteLog(const std::filesystem::path& file, const std::vector<std::string>& lines) {
-  std::filesystem::path temporary = file;
-  temporary += ".partial";
-  {
-    std::ofstream out(temporary, std::ios::trunc);
-    for (const std::string& line : lines) out << line << '\n';
-    if (!out.flush()) return false;
+bool WriteLog(const std::string& file, const std::vector<std::string>& lines) {
+  const std::string temporary = file + ".partial";
+  std::FILE* out = std::fopen(temporary.c_str(), "wb");
+  if (!out) return false;
+  const bool written = WriteLines(out, lines);
+  if (std::fclose(out) != 0 || !written) {
+    std::remove(temporary.c_str());
+    return false;
   }
-  std::error_code error;
-  std::filesystem::rename(temporary, file, error);
-  return !error;
+  return std::rename(temporary.c_str(), file.c_str()) == 0;
 }
 
 }  // namespace
@@ -46,24 +55,22 @@ int main(int argc, char** argv) {
   }
   if (scriptPath.empty()) return Usage();
 
-  std::ifstream in(scriptPath);
-  if (!in) {
-    std::cerr << scriptPath << ": cannot read the script\n";
+  const std::optional<std::string> text = engine::files::Read(scriptPath);
+  if (!text) {
+    std::fprintf(stderr, "%s: cannot read the script\n", scriptPath.c_str());
     return kUsageOrScriptError;
   }
-  driver::Driver game;
-  try {
-    game.Run(driver::ParseScript(in));
-  } catch (const driver::ScriptError& error) {
-    std::cerr << scriptPath << ":" << error.what() << '\n';
+  const driver::ParsedScript script = driver::ParseScript(*text);
+  // The driver lives on the heap: a whole game is more than a small stack holds.
+  auto game = std::make_unique<driver::Driver>();
+  driver::Outcome error = script.error ? script.error : game->Run(script.commands);
+  if (error) {
+    std::fprintf(stderr, "%s:%s\n", scriptPath.c_str(), error->what().c_str());
     return kUsageOrScriptError;
   }
-  if (logPath.empty()) {
-    for (const std::string& line : game.log()) std::cout << line << '\n';
-    return 0;
-  }
-  if (!WriteLog(logPath, game.log())) {
-    std::cerr << logPath << ": cannot write the log\n";
+  if (logPath.empty()) return WriteLines(stdout, game->log()) ? 0 : 1;
+  if (!WriteLog(logPath, game->log())) {
+    std::fprintf(stderr, "%s: cannot write the log\n", logPath.c_str());
     return 1;
   }
   return 0;

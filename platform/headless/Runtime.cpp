@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "platform/sdl/AtomicFileStorage.h"
+#include "platform/common/AtomicFileStorage.h"
 
 namespace platform::headless {
 
-std::filesystem::path Options::DefaultAssetDir() {
+std::string Options::DefaultAssetDir() {
 #ifdef BRAWNELLE_ASSET_DIR
   return BRAWNELLE_ASSET_DIR;
 #else

@@ -11,7 +11,6 @@
 //   run.Tap("GO_Setting/GO_Close");
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,11 +27,11 @@ struct Options {
   int screenHeight = 1920;
   uint64_t seed = 1;
   // Empty: preferences live in memory only.
-  std::optional<std::filesystem::path> prefsDir;
-  std::filesystem::path assets = DefaultAssetDir();
+  std::optional<std::string> prefsDir;
+  std::string assets = DefaultAssetDir();
   float frameSeconds = 1.0f / 60.0f;
 
-  static std::filesystem::path DefaultAssetDir();
+  static std::string DefaultAssetDir();
 };
 
 class Runtime {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "platform/sdl/AtomicFileStorage.h"
+#include "platform/common/AtomicFileStorage.h"
 #include "platform/sdl/MixerAudioDevice.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/Renderer.h"

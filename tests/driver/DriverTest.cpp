@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <utility>
 
 #include "app/driver/Driver.h"
@@ -15,20 +14,26 @@
 
 namespace {
 
-std::vector<std::string> Play(const std::string& script) {
-  std::istringstream in(script);
+// The first mistake of a script, found on reading it or on running it.
+driver::Outcome Mistake(const std::string& script) {
+  const driver::ParsedScript parsed = driver::ParseScript(script);
+  if (parsed.error) return parsed.error;
   driver::Driver game;
-  game.Run(driver::ParseScript(in));
+  return game.Run(parsed.commands);
+}
+
+std::vector<std::string> Play(const std::string& script) {
+  const driver::ParsedScript parsed = driver::ParseScript(script);
+  EXPECT_FALSE(parsed.error) << parsed.error->what();
+  driver::Driver game;
+  const driver::Outcome error = game.Run(parsed.commands);
+  EXPECT_FALSE(error) << error->what();
   return game.log();
 }
 
 int ErrorLine(const std::string& script) {
-  try {
-    Play(script);
-  } catch (const driver::ScriptError& error) {
-    return error.line();
-  }
-  return 0;
+  const driver::Outcome error = Mistake(script);
+  return error ? error->line : 0;
 }
 
 TEST(DriverScript, MistakesAreReportedAtTheirLine) {

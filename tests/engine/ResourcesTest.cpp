@@ -1,12 +1,9 @@
 // Resources by resource path: what exists loads, what is missing is an empty
 // resource that the rest of the engine takes in its stride.
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 
 #include "EngineFixture.h"
+#include "support/Files.h"
 #include "engine/AudioSource.h"
 #include "engine/Image.h"
 #include "engine/Resources.h"
@@ -14,26 +11,24 @@
 namespace enginetest {
 namespace {
 
-namespace fs = std::filesystem;
+using test_files::Write;
 
 class ResourcesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("brawnelle-res-" + std::to_string(::getpid()));
-    fs::create_directories(root_ / "Data");
-    fs::create_directories(root_ / "Img");
-    std::ofstream(root_ / "Data/Part1DataE.txt") << "0\tTag\t[start]\n";
+    test_files::MakeFolders(root_ / "Data");
+    test_files::MakeFolders(root_ / "Img");
+    Write(root_ / "Data/Part1DataE.txt", "0\tTag\t[start]\n");
     // An SVG header is enough for the size; the sheet layout names two sprites.
-    std::ofstream(root_ / "Img/star.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"32\"></svg>";
-    std::ofstream(root_ / "Img/sheet.sheet") << "0 0 10 10 a\n";
-    std::ofstream(root_ / "secret.txt") << "outside";
+    Write(root_ / "Img/star.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"32\"></svg>");
+    Write(root_ / "Img/sheet.sheet", "0 0 10 10 a\n");
+    Write(root_ / "secret.txt", "outside");
   }
-  void TearDown() override { fs::remove_all(root_); }
-  fs::path root_;
+  test_files::ScratchFolder root_{"brawnelle-res"};
 };
 
 TEST_F(ResourcesTest, ExistingResourcesLoad) {
-  engine::Resources res(root_);
+  engine::Resources res(root_.path());
   EXPECT_EQ(res.LoadText("Data/Part1DataE"), "0\tTag\t[start]\n");
   const engine::SpriteRef star = res.LoadSprite("Img/star");
   ASSERT_FALSE(star->empty());
@@ -49,7 +44,7 @@ TEST_F(ResourcesTest, MissingResourcesAreEmpty) {
   EXPECT_TRUE(res.LoadClip("Music/Battle1")->empty());
   EXPECT_TRUE(res.LoadText("Data/Part9DataK").empty());
   EXPECT_TRUE(res.LoadSheet("Img_Main/UIMain").empty());
-  EXPECT_TRUE(engine::Resources(root_).LoadSheet("Img/sheet").empty()) << "a layout without its picture";
+  EXPECT_TRUE(engine::Resources(root_.path()).LoadSheet("Img/sheet").empty()) << "a layout without its picture";
   // An entry of a missing sheet is a missing picture, never no sprite at all
   // (which would draw a plain rectangle).
   const engine::SpriteRef entry = res.SheetSprite("Img_Main/UIMain", 7);
@@ -61,7 +56,7 @@ TEST_F(ResourcesTest, MissingResourcesAreEmpty) {
 TEST_F(ResourcesTest, PathsStayInsideTheAssetFolder) {
   engine::Resources res(root_ / "Data");
   EXPECT_TRUE(res.LoadText("../secret").empty());
-  EXPECT_TRUE(res.LoadText((root_ / "secret").string()).empty());
+  EXPECT_TRUE(res.LoadText(root_ / "secret").empty());
   EXPECT_TRUE(res.LoadText("").empty());
 }
 

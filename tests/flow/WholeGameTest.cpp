@@ -19,7 +19,7 @@
 #include "game/battle/GameController.h"
 #include "game/scenes/EndController.h"
 #include "game/story/StoryController.h"
-#include "platform/sdl/AtomicFileStorage.h"
+#include "platform/common/AtomicFileStorage.h"
 #include "support/Game.h"
 
 namespace {

@@ -2,15 +2,18 @@
 // files reading as defaults for what is lost, and a failed save that leaves the
 // previous file whole.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/Preferences.h"
 #include "engine/Trace.h"
-#include "platform/sdl/AtomicFileStorage.h"
+#include "platform/common/AtomicFileStorage.h"
 
 namespace {
 
@@ -25,6 +28,34 @@ std::string ReadAll(const fs::path& file) {
 }
 
 void WriteAll(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+
+std::vector<std::string> Names(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A full disk for the life of the object: no file of this process may grow past a
+// few bytes, and writing past that fails instead of raising a signal.
+class FullDisk {
+ public:
+  FullDisk() {
+    previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit tiny = previous_;
+    tiny.rlim_cur = 8;
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+  }
+  ~FullDisk() {
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousSignal_);
+  }
+
+ private:
+  rlimit previous_{};
+  void (*previousSignal_)(int) = nullptr;
+};
 
 class AtomicFileStorageTest : public ::testing::Test {
  protected:
@@ -59,7 +90,8 @@ TEST_F(AtomicFileStorageTest, SavedValuesReadBackInANewRun) {
   EXPECT_FLOAT_EQ(prefs.GetFloat("SoundVolume", 1), 0.3f);
   EXPECT_FALSE(prefs.GetBool("Vibration", true));
   EXPECT_EQ(prefs.GetInt("Mode", 1), 1) << "a key never written reads as its default";
-  EXPECT_FALSE(fs::exists(File().string() + ".tmp")) << "no temporary file is left behind";
+  EXPECT_EQ(Names(folder_ / "nested"), std::vector<std::string>{AtomicFileStorage::kFileName})
+      << "no temporary file is left behind";
 }
 
 TEST_F(AtomicFileStorageTest, NoFileReadsAsNothing) {
@@ -115,15 +147,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AtomicFileStorageTest, FailedSaveLeavesThePreviousFileWhole) {
   SaveSample();
   const std::string before = ReadAll(File());
-  // The temporary file cannot be made (a folder stands in its place), so the save
-  // fails before it touches the real file.
-  fs::create_directories(File().string() + ".tmp/blocker");
   AtomicFileStorage storage(folder_ / "nested");
   engine::Preferences prefs(storage, trace_);
   prefs.Load();
   prefs.SetInt("MaxChapter", 19);
-  EXPECT_FALSE(prefs.Save());
+  {
+    // The temporary file cannot be written whole, so the save fails before it
+    // touches the real file, and takes its temporary file with it.
+    FullDisk full;
+    EXPECT_FALSE(prefs.Save());
+  }
   EXPECT_EQ(ReadAll(File()), before);
+  EXPECT_EQ(Names(folder_ / "nested"), std::vector<std::string>{AtomicFileStorage::kFileName});
   prefs.Load();
   EXPECT_EQ(prefs.GetInt("MaxChapter", 0), 12);
 }

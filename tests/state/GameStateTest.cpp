@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 
 #include "game/state/Catalogue.h"
+#include "support/Files.h"
 #include "support/Game.h"
 
 namespace {
@@ -28,8 +28,8 @@ TEST(GameState, FirstStartUsesDefaultsAndWritesNothing) {
 }
 
 TEST(GameState, ReadsWhatAnEarlierRunSaved) {
-  const auto folder = std::filesystem::temp_directory_path() / "brawnelle-state-test";
-  std::filesystem::remove_all(folder);
+  const test_files::ScratchFolder scratch("brawnelle-state-test");
+  const std::string folder = scratch.path();
   {
     GameRun first({.prefsDir = folder});
     first.Load("01.Intro");
@@ -45,7 +45,6 @@ TEST(GameState, ReadsWhatAnEarlierRunSaved) {
   EXPECT_FLOAT_EQ(second.state().GetMusicVolume(), 0.25f);
   EXPECT_EQ(second.state().GetMode(), 2);
   EXPECT_EQ(second.state().GetMaxChapter(), 9);
-  std::filesystem::remove_all(folder);
 }
 
 TEST(GameState, OneInstanceSurvivesEverySceneLoad) {

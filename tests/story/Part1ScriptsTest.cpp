@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include "StoryRun.h"
 #include "engine/Engine.h"
 #include "game/state/Catalogue.h"
@@ -15,10 +13,11 @@ using story_test::StoryRun;
 using story_test::WithAssets;
 
 // The game's asset folder when it holds the scripts, else the authored ones.
-std::filesystem::path ScriptAssets() {
-  const auto built = platform::headless::Options::DefaultAssetDir();
-  if (std::filesystem::exists(built / "Data" / "Part1DataE.txt")) return built;
-  return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
+std::string ScriptAssets() {
+  const std::string built = platform::headless::Options::DefaultAssetDir();
+  if (test_files::Exists(built + "/Data/Part1DataE.txt")) return built;
+  const std::string source = __FILE__;
+  return source.substr(0, source.rfind("/tests/")) + "/assets";
 }
 
 struct Segment {
@@ -30,7 +29,7 @@ class Part1Script : public ::testing::TestWithParam<Segment> {};
 
 TEST_P(Part1Script, PlaysToItsEndWithoutAHeldCursor) {
   const Segment& s = GetParam();
-  ASSERT_TRUE(std::filesystem::exists(ScriptAssets() / "Data" / "Part1DataE.txt"));
+  ASSERT_TRUE(test_files::Exists(ScriptAssets() + "/Data/Part1DataE.txt"));
   const game::StageInfo* info = game::FindStage(s.stage);
   ASSERT_NE(info, nullptr);
   StoryRun run(WithAssets(ScriptAssets(), s.language));

@@ -3,8 +3,7 @@
 // fixture scripts written into an asset folder of their own, and the steps a
 // player takes (enter a stage, wait out the title card, tap on).
 
-#include <filesystem>
-#include <fstream>
+#include <memory>
 #include <map>
 #include <string>
 #include <utility>
@@ -15,6 +14,7 @@
 #include "engine/Image.h"
 #include "game/layout/StoryScenes.h"
 #include "game/story/StoryController.h"
+#include "support/Files.h"
 #include "support/Game.h"
 
 namespace story_test {
@@ -45,20 +45,18 @@ class FixtureAssets {
     std::string name = "brawnelle_story_" + std::string(info->test_suite_name()) + "_" + info->name();
     for (char& c : name)
       if (c == '/') c = '_';  // parameterised tests have slashes in their names
-    dir_ = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_ / "Data");
-    if (!english.empty()) std::ofstream(dir_ / "Data" / "Part1DataE.txt") << english;
-    if (!korean.empty()) std::ofstream(dir_ / "Data" / "Part1DataK.txt") << korean;
+    dir_ = std::make_unique<test_files::ScratchFolder>(name);
+    test_files::MakeFolders(*dir_ / "Data");
+    if (!english.empty()) test_files::Write(*dir_ / "Data/Part1DataE.txt", english);
+    if (!korean.empty()) test_files::Write(*dir_ / "Data/Part1DataK.txt", korean);
   }
-  ~FixtureAssets() { std::filesystem::remove_all(dir_); }
-  const std::filesystem::path& dir() const { return dir_; }
+  const std::string& dir() const { return dir_->path(); }
 
  private:
-  std::filesystem::path dir_;
+  std::unique_ptr<test_files::ScratchFolder> dir_;
 };
 
-inline platform::headless::Options WithAssets(const std::filesystem::path& dir, std::string language = "English") {
+inline platform::headless::Options WithAssets(const std::string& dir, std::string language = "English") {
   platform::headless::Options options;
   options.language = std::move(language);
   options.assets = dir;

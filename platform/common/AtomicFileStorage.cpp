@@ -1,17 +1,17 @@
-#include "platform/sdl/AtomicFileStorage.h"
+#include "platform/common/AtomicFileStorage.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <random>
+
+#include "engine/Files.h"
 
 namespace platform {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -45,16 +45,42 @@ bool WriteAll(int fd, std::string_view data) {
 
 // Makes the rename itself durable; a folder that cannot be opened is no failure of
 // the save, whose data is already on the disk.
-void SyncFolder(const fs::path& folder) {
+void SyncFolder(const std::string& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
 
+// Makes `folder` and the folders above it that are missing. Whatever fails shows
+// when the file itself cannot be made in it.
+void MakeFolders(const std::string& folder) {
+  for (size_t slash = folder.find('/', 1); ; slash = folder.find('/', slash + 1)) {
+    ::mkdir(folder.substr(0, slash).c_str(), 0777);
+    if (slash == std::string::npos) return;
+  }
+}
+
+// Creates a new temporary file beside `file` under a name nobody else can have
+// chosen in advance. It is made exclusively and never through a link: whatever
+// another program may have left at that name, the save writes only to a file of
+// its own. Gives the descriptor, or -1.
+int CreateTemporary(const std::string& file, std::string& name) {
+  std::random_device entropy;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, ".%08x%08x.tmp", entropy(), entropy());
+    name = file + suffix;
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
 }  // namespace
 
-AtomicFileStorage::AtomicFileStorage(fs::path folder) : folder_(std::move(folder)), file_(folder_ / kFileName) {}
+AtomicFileStorage::AtomicFileStorage(std::string folder)
+    : folder_(std::move(folder)), file_(engine::files::Join(folder_, kFileName)) {}
 
 std::string AtomicFileStorage::Seal(const std::string& text) { return text + CheckLine(text); }
 
@@ -68,14 +94,10 @@ std::optional<std::string> AtomicFileStorage::Unseal(const std::string& stored) 
 }
 
 std::optional<std::string> AtomicFileStorage::Read() {
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  const std::string stored = text.str();
-  if (auto body = Unseal(stored)) return body;
-  return Salvage(stored);
+  const std::optional<std::string> stored = engine::files::Read(file_);
+  if (!stored) return std::nullopt;
+  if (auto body = Unseal(*stored)) return body;
+  return Salvage(*stored);
 }
 
 std::string AtomicFileStorage::Salvage(const std::string& stored) {
@@ -89,11 +111,9 @@ std::string AtomicFileStorage::Salvage(const std::string& stored) {
 }
 
 bool AtomicFileStorage::Write(const std::string& text) {
-  std::error_code ec;
-  fs::create_directories(folder_, ec);
-  // One temporary name: the game is the only writer of its preferences.
-  const fs::path temporary = folder_ / (std::string(kFileName) + ".tmp");
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  MakeFolders(folder_);
+  std::string temporary;
+  const int fd = CreateTemporary(file_, temporary);
   if (fd < 0) return false;
   bool ok = WriteAll(fd, Seal(text));
   ok = ::fsync(fd) == 0 && ok;

@@ -8,8 +8,12 @@
 // check (cut short, or damaged some other way) gives only its whole lines: a line
 // cut off at the end is dropped, and the preference parser skips lines it cannot
 // read, so those keys read as their defaults.
+//
+// It lives beside the runtimes rather than in the engine because it needs the
+// POSIX calls that make a save safe (exclusive creation, fsync, rename), which the
+// desktop, the headless runtime and the WebAssembly build all have; the engine
+// itself keeps to standard C file reading.
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -22,12 +26,12 @@ class AtomicFileStorage : public engine::PreferenceStorage {
   static constexpr const char* kFileName = "prefs.txt";
 
   // Keeps the preferences in `folder`/prefs.txt; the folder is made on the first save.
-  explicit AtomicFileStorage(std::filesystem::path folder);
+  explicit AtomicFileStorage(std::string folder);
 
   std::optional<std::string> Read() override;
   bool Write(const std::string& text) override;
 
-  const std::filesystem::path& file() const { return file_; }
+  const std::string& file() const { return file_; }
 
   // The text as stored, with its closing check line; and the reverse, which gives
   // nothing when the check fails.
@@ -37,8 +41,8 @@ class AtomicFileStorage : public engine::PreferenceStorage {
   static std::string Salvage(const std::string& stored);
 
  private:
-  std::filesystem::path folder_;
-  std::filesystem::path file_;
+  std::string folder_;
+  std::string file_;
 };
 
 }  // namespace platform

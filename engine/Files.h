@@ -1,0 +1,25 @@
+#pragma once
+// Reading files, the one way the engine does it: standard C streams only, which
+// every runtime of the game has (the desktop, the tests, and WebAssembly, where
+// the host hands the program its folders). Paths are plain strings with '/'.
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace engine::files {
+
+// The whole content of a file; nothing when it cannot be opened or read, or is a
+// folder.
+std::optional<std::string> Read(const std::string& path);
+// At most `limit` bytes from the start of a file.
+std::optional<std::string> ReadHead(const std::string& path, size_t limit);
+// Whether a file (not a folder) can be read at `path`.
+bool IsReadable(const std::string& path);
+
+// `folder`/`name`, with one '/' between them.
+std::string Join(const std::string& folder, const std::string& name);
+// The part of a path after its last '.' of the last name ("svg" for "a/b.svg").
+std::string Extension(const std::string& path);
+
+}  // namespace engine::files

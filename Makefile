@@ -19,7 +19,8 @@ wasm-deps:
 # The WebAssembly build reads the assets the normal build generated.
 wasm-configure: wasm-deps
 	cmake -S . -B $(WASM_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/Wasm32Wasi.cmake \
-	  -DCMAKE_BUILD_TYPE=Release -DBRAWNELLE_ASSET_DIR=$(abspath $(BUILD))/assets
+	  -DCMAKE_BUILD_TYPE=Release -DBRAWNELLE_ASSET_DIR=$(abspath $(BUILD))/assets \
+	  -DBRAWNELLE_NATIVE_DRIVER=$(abspath $(BUILD))/bin/brawnelle-driver
 
 wasm: build wasm-configure
 	cmake --build $(WASM_BUILD) -j $(JOBS) --target brawnelle-driver
@@ -31,11 +32,14 @@ build: deps
 play: build
 	$(BUILD)/bin/brawnelle
 
-# The sanitizer build reads the assets the normal build generated.
-test: build
+# The sanitizer build reads the assets the normal build generated; the
+# WebAssembly build also compares its driver's logs with the native driver's.
+test: build wasm-configure
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DBRAWNELLE_SANITIZE=ON \
 	  -DBRAWNELLE_GENERATE_ASSETS=OFF -DBRAWNELLE_BENCH=OFF \
 	  -DBRAWNELLE_ASSET_DIR=$(abspath $(BUILD))/assets
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	cmake --build $(WASM_BUILD) -j $(JOBS)
+	ctest --test-dir $(WASM_BUILD) --output-on-failure -j $(JOBS)

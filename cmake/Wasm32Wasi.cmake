@@ -18,6 +18,10 @@ set(CMAKE_SYSROOT /usr)
 
 # This libc++ has no exceptions; the code of the game needs none.
 set(CMAKE_CXX_FLAGS_INIT "-fno-exceptions")
+# Optimised for size: the browser downloads the module, and under node it plays
+# as fast as at -O2 or -O3 (bench/wasm-fps.sh), far above the frame rate needed.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG" CACHE STRING "")
+set(CMAKE_C_FLAGS_RELEASE "-Oz -DNDEBUG" CACHE STRING "")
 # The game needs more than the default 64 KiB of stack; placed first, an overflow
 # traps instead of running into the data.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-Wl,-z,stack-size=1048576 -Wl,--stack-first")

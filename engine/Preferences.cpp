@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <sstream>
+#include <string_view>
 
 #include "engine/Numbers.h"
 #include "engine/Trace.h"
@@ -55,9 +56,13 @@ void Preferences::Load() {
   values_.clear();
   std::optional<std::string> text = storage_.Read();
   if (!text) return;
-  std::istringstream lines(*text);
+  // A file saved by an editor may begin with a UTF-8 byte-order mark and end its
+  // lines with CR LF; neither is part of a key or a value.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::istringstream lines(text->starts_with(kByteOrderMark) ? text->substr(kByteOrderMark.size()) : *text);
   std::string line;
   while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
     std::istringstream fields(line);
     std::string key, type, value;
     if (!std::getline(fields, key, '\t') || !std::getline(fields, type, '\t') || !std::getline(fields, value)) continue;

@@ -1,5 +1,6 @@
 #include "engine/Resources.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -64,7 +65,9 @@ double AudioLength(std::string_view data) {
       const uint32_t chunk = LittleEndian32(bytes + at + 4);
       const std::string_view id = data.substr(at, 4);
       if (id == "fmt " && at + 20 <= data.size()) byteRate = LittleEndian32(bytes + at + 16);
-      if (id == "data") dataSize = chunk;
+      // A size the file cannot hold (a writer that never came back to fill it
+      // in, a file cut short) counts only the bytes that are there.
+      if (id == "data") dataSize = static_cast<uint32_t>(std::min<uint64_t>(chunk, data.size() - at - 8));
       next += 8 + uint64_t(chunk) + (chunk & 1);
     }
     return byteRate ? double(dataSize) / byteRate : 0;

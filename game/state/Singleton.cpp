@@ -1,5 +1,6 @@
 #include "game/state/Singleton.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -48,6 +49,14 @@ int Singleton::DisplayRateFor(int width, int height) {
   return std::string(text) == "0.67" ? 1 : 0;
 }
 
+namespace {
+
+constexpr int kLastChapter = 19;  // the Epilogue
+
+float Volume(float stored) { return std::isfinite(stored) ? std::clamp(stored, 0.0f, 1.0f) : 1.0f; }
+
+}  // namespace
+
 void Singleton::fInit() {
   engine::Engine& e = engine();
   e.platform().SetVSync(0);
@@ -55,12 +64,16 @@ void Singleton::fInit() {
   iMarket = 0;
   iDisplayRate = DisplayRateFor(e.platform().ScreenWidth(), e.platform().ScreenHeight());
 
+  // A damaged or hand-edited file must not give the game values no button can
+  // set: a mode out of range reads as its default, a chapter or a volume as the
+  // nearest one the game knows.
   const engine::Preferences& prefs = e.prefs();
-  fSoundVolume = prefs.GetFloat(kSoundVolume, 1);
-  fMusicVolume = prefs.GetFloat(kMusicVolume, 1);
+  fSoundVolume = Volume(prefs.GetFloat(kSoundVolume, 1));
+  fMusicVolume = Volume(prefs.GetFloat(kMusicVolume, 1));
   bVibration = prefs.GetBool(kVibration, true);
   iMode = prefs.GetInt(kMode, 1);
-  iMaxChapter = prefs.GetInt(kMaxChapter, 0);
+  if (iMode < 0 || iMode > 2) iMode = 1;
+  iMaxChapter = std::clamp(prefs.GetInt(kMaxChapter, 0), 0, kLastChapter);
   bReview = prefs.GetBool(kReview, false);
   bFirstGame = prefs.GetBool(kFirst, true);
 

@@ -1,6 +1,7 @@
 #include "platform/headless/Runtime.h"
 
 #include <cmath>
+#include <limits>
 
 #include "platform/common/AtomicFileStorage.h"
 
@@ -46,7 +47,11 @@ void Runtime::Frames(int count) {
 
 void Runtime::Wait(float seconds) {
   // A small allowance keeps 0.5 s at 60 frames a second at 30 frames, not 31.
-  Frames(static_cast<int>(std::ceil(seconds / options_.frameSeconds - 1e-3f)));
+  const float frames = std::ceil(seconds / options_.frameSeconds - 1e-3f);
+  // Only a count an int can hold is converted; a wait that is no time runs nothing.
+  if (!std::isfinite(frames) || frames <= 0) return;
+  Frames(frames < static_cast<float>(std::numeric_limits<int>::max()) ? static_cast<int>(frames)
+                                                                      : std::numeric_limits<int>::max());
 }
 
 engine::GameObject* Runtime::Find(const std::string& path) {

@@ -211,5 +211,17 @@ INSTANTIATE_TEST_SUITE_P(Battles, CounterChances,
                          testing::Values(ChanceCase{"01.Act1", 0.60, 0.40}, ChanceCase{"10.Act10", 0.20, 0.80}),
                          [](const auto& p) { return std::string(p.param.scene).substr(3); });
 
+// A mode that no button sets (a damaged preference file) plays as Normal, and the
+// enemy's guard is rolled with Normal's chances.
+TEST(Defence, AModeOutOfRangePlaysAsNormal) {
+  BattleRun run("01.Act1", {.mode = 2147483647});
+  game::GameController& gc = run.gc();
+  EXPECT_EQ(gc.iMode, 1);
+  EXPECT_EQ(gc.iHPMAX, 350) << "the princess has the HP of Normal";
+  ASSERT_TRUE(run.Begin());
+  ASSERT_TRUE(run.Until([&] { return gc.iAttackState == 13 || gc.iAttackState == 14 || gc.iAttackState == 15; }))
+      << "the enemy's first guard never came";
+}
+
 }  // namespace
 }  // namespace battle_tests

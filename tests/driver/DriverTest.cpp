@@ -51,8 +51,21 @@ TEST(DriverScript, MistakesAreReportedAtTheirLine) {
       {"pref ../x 1\n", 1},                  // a key that is not a plain name
       {"wait 1\nwheel GO_Nothing 1\n", 2},   // the wheel over an unknown object
       {"wait 1\nwheel OnClickPart1 up\n", 2}, // notches are a number
+      {"wait 1\nwait 1e30\n", 2},            // waits no frame count can hold
+      {"wait inf\n", 1},
+      {"wait nan\n", 1},
+      {"wait -0.5\n", 1},
+      {"wait 3600.5\n", 1},                  // more than an hour at once
+      {"tap nan 0\n", 1},                    // not a point of the canvas
   };
   for (const Case& c : cases) EXPECT_EQ(ErrorLine(c.script), c.line) << c.script;
+}
+
+TEST(DriverScript, AWaitOutOfRangeSaysWhatItTakes) {
+  const driver::Outcome error = Mistake("wait 1e30\n");
+  ASSERT_TRUE(error);
+  EXPECT_EQ(error->what(), "line 1: 'wait' takes 0 to 3600 seconds");
+  EXPECT_FALSE(Mistake("wait 0\nwait 3600\nquit\n")) << "the ends of the range are waits";
 }
 
 TEST(DriverScript, TheSameScriptGivesTheSameLog) {

@@ -64,6 +64,29 @@ TEST(PreferencesTest, UnreadableLinesReadAsDefaultsTheRestSurvives) {
   EXPECT_FALSE(prefs.Has("../../etc"));
 }
 
+// A file carried over from another system, or saved by an editor: its line ends
+// and a leading byte-order mark are no part of the values.
+TEST(PreferencesTest, OtherLineEndsAndAByteOrderMarkStillRead) {
+  struct Case {
+    const char* name;
+    std::string stored;
+  } cases[] = {
+      {"CRLF", "Mode\tint\t2\r\nMusicVolume\tfloat\t0.5\r\nFirst\tbool\tfalse\r\n"},
+      {"byte-order mark", "\xEF\xBB\xBFMode\tint\t2\nMusicVolume\tfloat\t0.5\nFirst\tbool\tfalse\n"},
+      {"both, no last line end", "\xEF\xBB\xBFMode\tint\t2\r\nMusicVolume\tfloat\t0.5\r\nFirst\tbool\tfalse"},
+  };
+  for (const Case& c : cases) {
+    engine::MemoryStorage storage;
+    engine::Trace trace;
+    storage.Write(c.stored);
+    engine::Preferences prefs(storage, trace);
+    prefs.Load();
+    EXPECT_EQ(prefs.GetInt("Mode", 1), 2) << c.name;
+    EXPECT_FLOAT_EQ(prefs.GetFloat("MusicVolume", 1), 0.5f) << c.name;
+    EXPECT_FALSE(prefs.GetBool("First", true)) << c.name;
+  }
+}
+
 TEST(PreferencesTest, KeysThatAreNotPlainNamesAreRefused) {
   engine::MemoryStorage storage;
   engine::Trace trace;

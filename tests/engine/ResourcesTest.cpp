@@ -60,6 +60,51 @@ TEST_F(ResourcesTest, PathsStayInsideTheAssetFolder) {
   EXPECT_TRUE(res.LoadText("").empty());
 }
 
+// A WAV file in memory: a format chunk of 16000 bytes a second, then the given
+// chunks, each an id, a claimed size and as many bytes as are really there.
+struct Chunk {
+  const char* id;
+  uint32_t claimed;
+  size_t present;
+};
+
+std::string Wav(std::initializer_list<Chunk> chunks) {
+  auto le32 = [](uint32_t v) {
+    return std::string{static_cast<char>(v & 0xff), static_cast<char>(v >> 8 & 0xff), static_cast<char>(v >> 16 & 0xff),
+                       static_cast<char>(v >> 24 & 0xff)};
+  };
+  std::string body = "WAVEfmt " + le32(16) + std::string("\x01\x00\x01\x00", 4) + le32(8000) + le32(16000) +
+                     std::string("\x02\x00\x10\x00", 4);
+  for (const Chunk& c : chunks) body += std::string(c.id) + le32(c.claimed) + std::string(c.present, '\0');
+  return "RIFF" + le32(static_cast<uint32_t>(body.size())) + body;
+}
+
+// Whatever sizes a damaged header claims, reading it ends, and a clip is never
+// longer than the sound the file holds.
+TEST(AudioLength, AnyHeaderEndsTheRead) {
+  struct Case {
+    const char* name;
+    std::string file;
+    double seconds;
+  } cases[] = {
+      {"whole file", Wav({{"data", 16000, 16000}}), 1.0},
+      {"chunk claims 4 GiB less 8", Wav({{"LIST", 0xFFFFFFF8u, 4}, {"data", 16000, 16000}}), 0.0},
+      {"odd chunk claims 4 GiB less 9", Wav({{"LIST", 0xFFFFFFF7u, 4}, {"data", 16000, 16000}}), 0.0},
+      {"chunk claims 4 GiB", Wav({{"LIST", 0xFFFFFFFFu, 4}, {"data", 16000, 16000}}), 0.0},
+      {"data of unknown length", Wav({{"data", 0xFFFFFFFFu, 8000}}), 0.5},
+      {"data cut short", Wav({{"data", 16000, 4000}}), 0.25},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(engine::AudioLength(c.file), c.seconds) << c.name;
+}
+
+TEST_F(ResourcesTest, ADamagedSoundLoadsWithTheLengthItHolds) {
+  Write(root_ / "Data/Broken.wav", Wav({{"data", 0xFFFFFFF8u, 1600}}));
+  engine::Resources res(root_.path());
+  const engine::ClipRef clip = res.LoadClip("Data/Broken");
+  ASSERT_FALSE(clip->empty());
+  EXPECT_DOUBLE_EQ(clip->length, 0.1);
+}
+
 TEST_F(EngineTest, MissingPictureAndSoundDoNoHarm) {
   engine::AudioSource* source = nullptr;
   engine::GameObject* picture = nullptr;

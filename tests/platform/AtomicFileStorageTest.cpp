@@ -163,6 +163,24 @@ TEST_F(AtomicFileStorageTest, FailedSaveLeavesThePreviousFileWhole) {
   EXPECT_EQ(prefs.GetInt("MaxChapter", 0), 12);
 }
 
+// Someone who can write into the preference folder plants links where a save
+// might put its temporary file: the save writes only to a file it made itself,
+// and what the links point at stays as it was.
+TEST_F(AtomicFileStorageTest, ASaveNeverWritesThroughAPlantedLink) {
+  fs::create_directories(folder_ / "nested");
+  const fs::path victim = folder_ / "outside.txt";
+  WriteAll(victim, "not the game's");
+  for (const char* name : {"prefs.txt.tmp", "prefs.txt.partial", "prefs.txt~"})
+    fs::create_symlink(victim, folder_ / "nested" / name);
+  SaveSample();
+  EXPECT_EQ(ReadAll(victim), "not the game's");
+  EXPECT_FALSE(fs::is_symlink(File())) << "the saved file is a file of its own";
+  AtomicFileStorage storage(folder_ / "nested");
+  engine::Preferences prefs(storage, trace_);
+  prefs.Load();
+  EXPECT_EQ(prefs.GetInt("MaxChapter", 0), 12);
+}
+
 TEST_F(AtomicFileStorageTest, SaveIntoAnImpossibleFolderFails) {
   WriteAll(folder_.string() + "-file", "a file, not a folder");
   AtomicFileStorage storage(folder_.string() + "-file");

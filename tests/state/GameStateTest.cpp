@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "game/state/Catalogue.h"
 #include "support/Files.h"
 #include "support/Game.h"
@@ -45,6 +44,43 @@ TEST(GameState, ReadsWhatAnEarlierRunSaved) {
   EXPECT_FLOAT_EQ(second.state().GetMusicVolume(), 0.25f);
   EXPECT_EQ(second.state().GetMode(), 2);
   EXPECT_EQ(second.state().GetMaxChapter(), 9);
+}
+
+// A preference file damaged or edited by hand: values the game cannot use read as
+// their defaults or the nearest value it can, and the lines of a file saved with
+// other line ends or a byte-order mark still read.
+TEST(GameState, StoredValuesOutOfTheirRangeReadAsUsableOnes) {
+  struct Case {
+    const char* name;
+    std::string stored;
+    float soundVolume, musicVolume;
+    int mode, maxChapter;
+  } cases[] = {
+      {"mode far out of range", "Mode\tint\t2147483647\n", 1, 1, 1, 0},
+      {"negative mode", "Mode\tint\t-1\n", 1, 1, 1, 0},
+      {"mode three", "Mode\tint\t3\n", 1, 1, 1, 0},
+      {"chapter past the epilogue", "MaxChapter\tint\t2147483647\n", 1, 1, 1, 19},
+      {"negative chapter", "MaxChapter\tint\t-5\n", 1, 1, 1, 0},
+      {"volumes outside 0 to 1", "SoundVolume\tfloat\t1.5\nMusicVolume\tfloat\t-0.25\n", 1, 0, 1, 0},
+      {"non-finite volumes", "SoundVolume\tfloat\tinf\nMusicVolume\tfloat\tnan\n", 1, 1, 1, 0},
+      {"volume too large for a float", "SoundVolume\tfloat\t1e999\n", 1, 1, 1, 0},
+      {"values in range", "SoundVolume\tfloat\t0.3\nMusicVolume\tfloat\t0\nMode\tint\t2\nMaxChapter\tint\t19\n",
+       0.3f, 0, 2, 19},
+      {"line ends of another system", "SoundVolume\tfloat\t0.3\r\nMode\tint\t0\r\nMaxChapter\tint\t7\r\n", 0.3f, 1, 0, 7},
+      {"byte-order mark", "\xEF\xBB\xBFMode\tint\t2\nMaxChapter\tint\t4\n", 1, 1, 2, 4},
+  };
+  for (const Case& c : cases) {
+    const test_files::ScratchFolder folder("brawnelle-state-range");
+    ASSERT_TRUE(test_files::Write(folder / "prefs.txt", c.stored));
+    GameRun run({.prefsDir = folder.path()});
+    run.Load("01.Intro");
+    run.Frame();
+    const game::Singleton& s = run.state();
+    EXPECT_FLOAT_EQ(s.GetSoundVolume(), c.soundVolume) << c.name;
+    EXPECT_FLOAT_EQ(s.GetMusicVolume(), c.musicVolume) << c.name;
+    EXPECT_EQ(s.GetMode(), c.mode) << c.name;
+    EXPECT_EQ(s.GetMaxChapter(), c.maxChapter) << c.name;
+  }
 }
 
 TEST(GameState, OneInstanceSurvivesEverySceneLoad) {

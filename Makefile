@@ -4,6 +4,9 @@
 #               sanitizers, then the core's suites built for WebAssembly
 #   make wasm   the WebAssembly driver (build-wasm/bin/brawnelle-driver.wasm)
 BUILD := build
+# A test that hangs (a reader looping on a damaged file) fails instead of
+# stalling the run.
+CTEST := ctest --output-on-failure --timeout 1200
 ASAN_BUILD := build-asan
 WASM_BUILD := build-wasm
 JOBS ?= $(shell nproc)
@@ -35,11 +38,11 @@ play: build
 # The sanitizer build reads the assets the normal build generated; the
 # WebAssembly build also compares its driver's logs with the native driver's.
 test: build wasm-configure
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(CTEST) --test-dir $(BUILD) -j $(JOBS)
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DBRAWNELLE_SANITIZE=ON \
 	  -DBRAWNELLE_GENERATE_ASSETS=OFF -DBRAWNELLE_BENCH=OFF \
 	  -DBRAWNELLE_ASSET_DIR=$(abspath $(BUILD))/assets
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	$(CTEST) --test-dir $(ASAN_BUILD) -j $(JOBS)
 	cmake --build $(WASM_BUILD) -j $(JOBS)
-	ctest --test-dir $(WASM_BUILD) --output-on-failure -j $(JOBS)
+	$(CTEST) --test-dir $(WASM_BUILD) -j $(JOBS)

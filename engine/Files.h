@@ -19,7 +19,8 @@ bool IsReadable(const std::string& path);
 
 // `folder`/`name`, with one '/' between them.
 std::string Join(const std::string& folder, const std::string& name);
-// The part of a path after its last '.' of the last name ("svg" for "a/b.svg").
+// What follows the last '.' of a path's last name ("svg" for "a/b.svg"), or
+// nothing.
 std::string Extension(const std::string& path);
 
 }  // namespace engine::files

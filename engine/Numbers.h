@@ -1,7 +1,8 @@
 #pragma once
 // Numbers read from text (preference files, driver scripts) the same way on every
 // standard library: some have no floating-point from_chars, and strtof alone would
-// also take hexadecimal, "inf", "nan" and leading blanks.
+// also take hexadecimal, "inf", "nan" and leading blanks. (The game never changes
+// the C locale, so the decimal point stays a dot.)
 
 #include <optional>
 #include <string_view>

@@ -1,7 +1,6 @@
 #include "engine/Resources.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <map>
 
+#include "app/driver/Shot.h"
 #include "engine/Behaviour.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
-#include "app/driver/Shot.h"
 #include "engine/Json.h"
 #include "engine/Numbers.h"
 #include "engine/Slider.h"

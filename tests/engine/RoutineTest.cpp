@@ -1,6 +1,8 @@
 // Timed routines: the first step runs inside StartRoutine, scaled waits stand
 // still while the time scale is 0, end-of-frame waits do not, and stopping a name
 // ends every run of it.
+#include <stdexcept>
+
 #include "EngineFixture.h"
 
 namespace enginetest {
@@ -54,6 +56,23 @@ TEST_F(RoutineTest, RoutineThatEndsInItsFirstStepIsGone) {
   EXPECT_TRUE(log_.Has("ran"));
   EXPECT_EQ(probe_->RunningRoutines("Zero"), 0);
 }
+
+#if defined(__cpp_exceptions) && GTEST_HAS_DEATH_TEST
+// A routine body that fails has no caller to tell: the program ends and says why
+// (the WebAssembly build has no exceptions at all).
+TEST_F(RoutineTest, ABodyThatFailsEndsTheProgramWithAMessage) {
+  auto fails = []() -> Routine {
+    co_await NextFrame{};
+    throw std::runtime_error("the enemy has no pictures");
+  };
+  EXPECT_DEATH(
+      {
+        probe_->StartRoutine("Fails", fails());
+        run_.Frames(2);
+      },
+      "a timed routine failed: the enemy has no pictures");
+}
+#endif
 
 TEST_F(RoutineTest, ScaledWaitEndsAfterItsSeconds) {
   probe_->StartRoutine("Wait", Wait(log_, "w", 0.5f));

@@ -13,8 +13,6 @@
 #include <random>
 #include <string>
 
-#include "engine/Files.h"
-
 namespace test_files {
 
 inline bool Exists(const std::string& path) {
@@ -50,27 +48,12 @@ inline void RemoveAll(const std::string& path) {
   }
 }
 
-// The names in a folder, "." and ".." left out.
-inline std::vector<std::string> List(const std::string& path) {
-  std::vector<std::string> names;
-  if (DIR* folder = ::opendir(path.c_str())) {
-    while (const dirent* entry = ::readdir(folder)) {
-      const std::string name = entry->d_name;
-      if (name != "." && name != "..") names.push_back(name);
-    }
-    ::closedir(folder);
-  }
-  return names;
-}
-
 inline bool Write(const std::string& file, const std::string& text) {
   std::FILE* out = std::fopen(file.c_str(), "wb");
   if (!out) return false;
   const bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
   return std::fclose(out) == 0 && ok;
 }
-
-inline std::string Read(const std::string& file) { return engine::files::Read(file).value_or(std::string()); }
 
 inline std::string TempRoot() {
   const char* tmp = std::getenv("TMPDIR");

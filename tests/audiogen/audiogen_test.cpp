@@ -2,6 +2,7 @@
 // score reported at their line, and the pitch arithmetic the scores rely on.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -109,8 +110,10 @@ TEST(AudioGenLevels, NothingReachesFullScaleHoweverHotTheInput) {
   const std::vector<AudioBuffer> clips = {renderScore(parseScore(hot), kRate),
                                           renderEffect(parseEffect(loudEffect), kRate)};
   const float ceiling = static_cast<float>(dbToGain(kCeilingDbTp));
-  const auto wav = std::filesystem::temp_directory_path() / "audiogen_test_hot.wav";
-  const auto ogg = std::filesystem::temp_directory_path() / "audiogen_test_hot.ogg";
+  // Named for this process: the normal and the sanitizer builds may run it at once.
+  const std::string stem = "audiogen_test_hot_" + std::to_string(::getpid());
+  const auto wav = std::filesystem::temp_directory_path() / (stem + ".wav");
+  const auto ogg = std::filesystem::temp_directory_path() / (stem + ".ogg");
   for (const AudioBuffer& clip : clips) {
     ASSERT_FALSE(clip.samples.empty());
     float peak = 0.0f;

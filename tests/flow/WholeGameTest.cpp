@@ -20,6 +20,7 @@
 #include "game/scenes/EndController.h"
 #include "game/story/StoryController.h"
 #include "platform/common/AtomicFileStorage.h"
+#include "support/Files.h"
 #include "support/Game.h"
 
 namespace {
@@ -107,22 +108,6 @@ std::string Member(const std::string& line, const std::string& key) {
   const size_t from = at + open.size();
   return line.substr(from, line.find('"', from) - from);
 }
-
-// A folder of its own for the saved preferences of one test.
-class PrefsFolder {
- public:
-  PrefsFolder() {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("brawnelle_flow_" + std::string(info->test_suite_name()) + "_" + info->name());
-    std::filesystem::remove_all(dir_);
-  }
-  ~PrefsFolder() { std::filesystem::remove_all(dir_); }
-  const std::filesystem::path& dir() const { return dir_; }
-
- private:
-  std::filesystem::path dir_;
-};
 
 enum class Story { Read, Skip };
 
@@ -317,8 +302,10 @@ struct Played {
 };
 
 void PlayWholeGame(Story story, Played& out) {
-  PrefsFolder prefs;
-  Player player(prefs.dir(), story);
+  // A folder of its own, so that runs of this test in other builds at the same
+  // time keep their saved progress apart.
+  const test_files::ScratchFolder prefs("brawnelle_flow");
+  Player player(prefs.path(), story);
   [&] {
     ASSERT_NO_FATAL_FAILURE(player.Boot());
     ASSERT_NO_FATAL_FAILURE(player.PlayPart(1, "OnClickPrologue"));

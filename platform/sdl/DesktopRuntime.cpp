@@ -68,6 +68,7 @@ DesktopOptions DesktopOptions::FromEnvironment(fs::path defaultAssets) {
   if (const char* trace = std::getenv("BRAWNELLE_TRACE")) options.trace = std::string_view(trace) == "1";
   if (const char* shot = std::getenv("BRAWNELLE_SHOT"); shot && *shot) options.shotFile = shot;
   if (const char* frames = std::getenv("BRAWNELLE_FRAMES")) options.frames = std::max(0, std::atoi(frames));
+  if (const char* log = std::getenv("BRAWNELLE_FRAME_LOG"); log && *log) options.frameLog = log;
   return options;
 }
 
@@ -296,7 +297,9 @@ int DesktopRuntime::Run() {
   Uint64 last = SDL_GetPerformanceCounter();
   double nextFrameAt = 0;  // in counter ticks, for the frame-rate cap
   int presented = 0;
+  FILE* frameLog = options_.frameLog.empty() ? nullptr : std::fopen(options_.frameLog.c_str(), "w");
   while (running_) {
+    const Uint64 workStart = SDL_GetPerformanceCounter();
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
     if (!running_) break;
@@ -315,6 +318,9 @@ int DesktopRuntime::Run() {
     SDL_RenderPresent(sdlRenderer_);
     if (++presented == 1 && stderrTrace_) stderrTrace_->Write("presented");
     engine_->EndFrame();
+    if (frameLog)
+      std::fprintf(frameLog, "%s %.3f 1\n", engine_->scenes().activeName().c_str(),
+                   static_cast<double>(SDL_GetPerformanceCounter() - workStart) / frequency * 1000);
     if (platform_->quitRequested() || engine_->quitRequested()) break;
     if (options_.frames > 0 && presented >= options_.frames) break;
 
@@ -328,6 +334,7 @@ int DesktopRuntime::Run() {
     const double wait = (nextFrameAt - current) / frequency * 1000;
     if (wait >= 1) SDL_Delay(static_cast<Uint32>(wait));
   }
+  if (frameLog) std::fclose(frameLog);
   return 0;
 }
 

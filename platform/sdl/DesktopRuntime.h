@@ -40,9 +40,14 @@ struct DesktopOptions {
   // Quits after this many presented frames (0: runs until quit); for measuring
   // start-up and for scripted runs.
   int frames = 0;
+  // Writes one line per frame: the scene, the milliseconds of the frame's work
+  // (events, game step, drawing, present) and whether it was presented; for the
+  // desktop session benchmark.
+  std::filesystem::path frameLog;
 
   // `defaultAssets`, unless the environment says otherwise: BRAWNELLE_ASSETS,
-  // BRAWNELLE_TRACE=1, BRAWNELLE_SHOT=FILE.png, BRAWNELLE_FRAMES=N.
+  // BRAWNELLE_TRACE=1, BRAWNELLE_SHOT=FILE.png, BRAWNELLE_FRAMES=N,
+  // BRAWNELLE_FRAME_LOG=FILE.
   static DesktopOptions FromEnvironment(std::filesystem::path defaultAssets);
 };
 

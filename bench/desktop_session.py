@@ -1,0 +1,266 @@
+#!/usr/bin/env python3
+"""The desktop game as a player runs it, measured beside a bare SDL program.
+
+    bench/desktop_session.py BUILD_BIN_DIR [--idle SECONDS] [--starts N]
+
+Starts its own Xvfb (1280x1024, Mesa's software GL) and runs, with the dummy
+sound driver and a fresh preference folder:
+
+  1. the bare program (brawnelle-minimal-window loop: clears and presents at
+     60 frames a second) for the idle time: its CPU share and peak RSS;
+  2. the game through a scripted session: the main menu left still (CPU share and
+     peak RSS over the idle time), then Part 1, the Prologue tapped through for a
+     while, Skip to chapter 1, Skip to the first battle, the tutorial closed and
+     20 s of punches left and right; per-frame work times come from the game's
+     BRAWNELLE_FRAME_LOG;
+  3. start to first presented frame, N times each, game against the bare program
+     presenting once (medians, and their ratio).
+
+Where to click comes from the same scenes run headless (brawnelle-driver's dump),
+turned into window pixels through the 450x800 letterbox. Needs Xvfb and xdotool
+(scripts/install-deps.sh installs both).
+"""
+import argparse
+import json
+import os
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+CANVAS_W, CANVAS_H = 720, 1280
+SCREEN = "1280x1024x24"
+TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def world_positions(dump):
+    """Canvas positions of every object of a driver dump (local x, y and scale)."""
+    at = {}
+    for o in dump["objects"]:
+        parent = o["path"].rpartition("/")[0]
+        px, py, sx, sy = at.get(parent, (0.0, 0.0, 1.0, 1.0))
+        at[o["path"]] = (px + o["x"] * sx, py + o["y"] * sy, sx * o["sx"], sy * o["sy"])
+    return {path: (v[0], v[1]) for path, v in at.items()}
+
+
+def targets(bindir, work):
+    """Canvas positions of the buttons the session presses, from a headless run."""
+    script = work / "positions.txt"
+    script.write_text("wait 4\ndump\ntap OnClickPart1\nwait 0.5\ndump\ntap GO_ListPart1/OnClickStart\nwait 3\n"
+                      "dump\ntap Btn_Skip\nwait 3\ntap Btn_Skip\nwait 4\ndump\n")
+    log = work / "positions.log"
+    subprocess.run([str(bindir / "brawnelle-driver"), str(script), "--log", str(log)], check=True)
+    dumps = [json.loads(line) for line in log.read_text().splitlines() if '"event":"dump"' in line]
+    menu, popup, story, battle = (world_positions(d) for d in dumps)
+    return {"part1": menu["OnClickPart1"], "start": popup["GO_ListPart1/OnClickStart"], "screen": story["GO_Screen"],
+            "skip": story["Btn_Skip"], "close": battle["GO_Tutorial/GO_Close"], "left": battle["GO_HUD/Btn_Left"],
+            "right": battle["GO_HUD/Btn_Right"]}
+
+
+def window_pixel(canvas, window=(450, 800)):
+    scale = min(window[0] / CANVAS_W, window[1] / CANVAS_H)
+    left = (window[0] - CANVAS_W * scale) / 2
+    top = (window[1] - CANVAS_H * scale) / 2
+    return int(left + (canvas[0] + CANVAS_W / 2) * scale), int(top + (CANVAS_H / 2 - canvas[1]) * scale)
+
+
+def cpu_seconds(pid):
+    fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICKS
+
+
+def peak_rss_mib(pid):
+    for line in Path(f"/proc/{pid}/status").read_text().splitlines():
+        if line.startswith("VmHWM:"):
+            return int(line.split()[1]) / 1024
+    return 0.0
+
+
+def cpu_share(pid, seconds):
+    start_cpu, start = cpu_seconds(pid), time.monotonic()
+    time.sleep(seconds)
+    return 100 * (cpu_seconds(pid) - start_cpu) / (time.monotonic() - start)
+
+
+class Display:
+    def __init__(self):
+        self.number = 90 + os.getpid() % 500
+        self.proc = subprocess.Popen(["Xvfb", f":{self.number}", "-screen", "0", SCREEN, "-nolisten", "tcp"],
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(1.0)
+        self.env = dict(os.environ, DISPLAY=f":{self.number}", SDL_AUDIODRIVER="dummy")
+
+    def close(self):
+        self.proc.terminate()
+        self.proc.wait()
+
+
+def spawn(cmd, env, stderr):
+    return subprocess.Popen(cmd, env=env, stdout=subprocess.DEVNULL, stderr=stderr)
+
+
+def stop(proc):
+    proc.send_signal(signal.SIGTERM)
+    try:
+        proc.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait()
+
+
+def wait_for_line(path, text, timeout):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        if path.exists() and text in path.read_text(errors="replace"):
+            return True
+        time.sleep(0.05)
+    raise SystemExit(f"timed out waiting for {text!r} in {path}")
+
+
+def xdotool(env, *args):
+    subprocess.run(["xdotool", *args], env=env, check=True, stdout=subprocess.DEVNULL)
+
+
+def click(env, window, canvas):
+    x, y = window_pixel(canvas)
+    xdotool(env, "mousemove", "--window", window, str(x), str(y), "click", "1")
+
+
+def bare_idle(bindir, display, seconds):
+    proc = spawn([str(bindir / "brawnelle-minimal-window"), "loop"], display.env, subprocess.DEVNULL)
+    time.sleep(1.0)
+    share = cpu_share(proc.pid, seconds)
+    rss = peak_rss_mib(proc.pid)
+    stop(proc)
+    return share, rss
+
+
+def session(bindir, display, work, idle, at):
+    home = work / "home"
+    home.mkdir(exist_ok=True)
+    trace, frames = work / "trace.log", work / "frames.log"
+    env = dict(display.env, HOME=str(home), XDG_DATA_HOME=str(home), BRAWNELLE_TRACE="1",
+               BRAWNELLE_FRAME_LOG=str(frames))
+    with trace.open("w") as err:
+        proc = spawn([str(bindir / "brawnelle")], env, err)
+    result = {}
+    try:
+        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Brawnelle$"],
+                                env=env, check=True, capture_output=True, text=True).stdout.split()[0]
+        wait_for_line(trace, '"name":"02.Menu"', 30)
+        time.sleep(3)  # the menu's entrance settles
+        result["menu_idle_cpu"] = cpu_share(proc.pid, idle)
+        result["menu_idle_rss"] = peak_rss_mib(proc.pid)
+        click(env, window, at["part1"])
+        time.sleep(0.8)
+        click(env, window, at["start"])
+        wait_for_line(trace, '"name":"00.Prologue"', 20)
+        time.sleep(2.5)
+        for _ in range(14):  # lines read at a brisk pace
+            click(env, window, at["screen"])
+            time.sleep(0.7)
+        click(env, window, at["skip"])
+        wait_for_line(trace, '"name":"01.Ch1"', 20)
+        time.sleep(2.5)
+        click(env, window, at["skip"])
+        wait_for_line(trace, '"name":"01.Act1"', 30)
+        time.sleep(3)
+        click(env, window, at["close"])
+        time.sleep(1)
+        end = time.monotonic() + 20
+        side = 0
+        while time.monotonic() < end:
+            click(env, window, at["left" if side % 2 == 0 else "right"])
+            side += 1
+            time.sleep(0.35)
+        result["session_rss"] = peak_rss_mib(proc.pid)
+    finally:
+        stop(proc)
+    result["frames"] = [line.split() for line in frames.read_text().splitlines() if line.strip()]
+    return result
+
+
+def frame_stats(rows, scenes):
+    """Work per frame in the scenes named, skipping each scene's first frame."""
+    times, previous = [], None
+    for scene, ms, *_ in rows:
+        if scene in scenes and scene == previous:
+            times.append(float(ms))
+        previous = scene
+    if not times:
+        return None
+    times.sort()
+    return statistics.median(times), times[min(len(times) - 1, int(len(times) * 0.99))], times[-1], len(times)
+
+
+def switch_frames(rows, before, after):
+    """The work of the frames around the switch from one scene to the next."""
+    for i in range(1, len(rows)):
+        if rows[i - 1][0] == before and rows[i][0] == after:
+            return [float(r[1]) for r in rows[max(0, i - 2):i + 3]]
+    return []
+
+
+def seconds_to_first_frame(program, env):
+    start = time.monotonic()
+    proc = subprocess.Popen([str(program)], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    seen = None
+    for line in proc.stderr:
+        if '"event":"presented"' in line and seen is None:
+            seen = time.monotonic() - start
+    proc.wait()
+    return seen
+
+
+def startup(bindir, display, work, runs):
+    home = work / "start-home"
+    home.mkdir(exist_ok=True)
+    env = dict(display.env, HOME=str(home), XDG_DATA_HOME=str(home), BRAWNELLE_TRACE="1", BRAWNELLE_FRAMES="1")
+    game, bare = [], []
+    for _ in range(runs):  # interleaved, so both see the same machine
+        game.append(seconds_to_first_frame(bindir / "brawnelle", env))
+        bare.append(seconds_to_first_frame(bindir / "brawnelle-minimal-window", env))
+    return statistics.median(game) * 1000, statistics.median(bare) * 1000
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("bindir", type=Path)
+    parser.add_argument("--idle", type=float, default=15)
+    parser.add_argument("--starts", type=int, default=10)
+    args = parser.parse_args()
+    bindir = args.bindir.resolve()
+    work = Path(tempfile.mkdtemp(prefix="brawnelle-session-"))
+    at = targets(bindir, work)
+    display = Display()
+    try:
+        bare_cpu, bare_rss = bare_idle(bindir, display, args.idle)
+        run = session(bindir, display, work, args.idle, at)
+        game_start, bare_start = startup(bindir, display, work, args.starts)
+    finally:
+        display.close()
+
+    rows = run["frames"]
+    print(f"{'measure':44} {'game':>10} {'bare SDL':>10}")
+    print(f"{'CPU, menu still (% of a core)':44} {run['menu_idle_cpu']:10.1f} {bare_cpu:10.1f}")
+    print(f"{'peak RSS, menu still (MiB)':44} {run['menu_idle_rss']:10.1f} {bare_rss:10.1f}")
+    print(f"{'peak RSS, menu..battle (MiB)':44} {run['session_rss']:10.1f} {bare_rss:10.1f}")
+    print(f"{'start to first frame (ms, median)':44} {game_start:10.1f} {bare_start:10.1f}"
+          f"   ratio {game_start / bare_start:.2f}")
+    for label, scenes in (("story", {"00.Prologue", "01.Ch1"}), ("battle", {"01.Act1"})):
+        stats = frame_stats(rows, scenes)
+        if stats:
+            print(f"frame work, {label:7} median {stats[0]:6.2f} ms  p99 {stats[1]:6.2f} ms  max {stats[2]:6.2f} ms"
+                  f"  ({stats[3]} frames)")
+    presented = sum(1 for r in rows if len(r) > 2 and r[2] == "1")
+    print(f"frames {len(rows)}, presented {presented}")
+    switch = switch_frames(rows, "02.Menu", "00.Prologue")
+    print("menu -> prologue switch, frames around it (ms): " + " ".join(f"{t:.1f}" for t in switch))
+    print(f"(logs in {work})")
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -93,8 +93,22 @@ std::string Resources::Resolve(const std::string& path, std::initializer_list<co
   return {};
 }
 
+void Resources::BeginScene() {
+  ++scenesBegun_;
+  scenePictures_.clear();
+  noted_.clear();
+}
+
+void Resources::NotePicture(const std::string& file) {
+  if (file.empty() || !noted_.insert(file).second) return;
+  scenePictures_.push_back(file);
+}
+
 SpriteRef Resources::LoadSprite(const std::string& path) {
-  if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
+  if (auto it = sprites_.find(path); it != sprites_.end()) {
+    NotePicture(it->second->file);
+    return it->second;
+  }
   auto sprite = std::make_shared<Sprite>();
   sprite->path = path;
   if (std::string file = Resolve(path, {".png", ".svg"}); !file.empty()) {
@@ -105,6 +119,7 @@ SpriteRef Resources::LoadSprite(const std::string& path) {
       sprite->h = h;
     }
   }
+  NotePicture(sprite->file);
   return sprites_[path] = sprite;
 }
 
@@ -117,11 +132,15 @@ SpriteRef Resources::SheetSprite(const std::string& sheet, size_t index) {
 }
 
 const std::vector<SpriteRef>& Resources::LoadSheet(const std::string& path) {
-  if (auto it = sheets_.find(path); it != sheets_.end()) return it->second;
+  if (auto it = sheets_.find(path); it != sheets_.end()) {
+    if (!it->second.empty()) NotePicture(it->second.front()->file);
+    return it->second;
+  }
   std::vector<SpriteRef>& sheet = sheets_[path];
   const std::string picture = Resolve(path, {".png"});
   const std::string layout = Resolve(path, {".sheet"});
   if (picture.empty() || layout.empty()) return sheet;
+  NotePicture(picture);
   std::istringstream lines(ReadFile(layout));
   std::string line;
   while (std::getline(lines, line)) {

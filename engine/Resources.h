@@ -3,10 +3,15 @@
 // "Data/Part1DataE", "Prefab/Panel_LogText"). Files live under one asset folder; a
 // path that resolves to nothing gives an empty resource, never an error. Loaded
 // resources are cached for the run.
+//
+// The picture files the active scene asks for are noted, so that a runtime can
+// decode them while the scene comes in (behind its fade) and let go of the
+// pictures of a scene that went.
 
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,11 +60,23 @@ class Resources {
   // Builds a copy of the template under `parent`; nullptr when unknown.
   GameObject* Instantiate(const std::string& path, GameObject& parent) const;
 
+  // Picture files asked for since the active scene began to load, in the order
+  // first asked; and how many scenes have begun, so a runtime sees a scene go.
+  const std::vector<std::string>& scenePictures() const { return scenePictures_; }
+  unsigned scenesBegun() const { return scenesBegun_; }
+  // Called by the engine as a new scene begins to load.
+  void BeginScene();
+
   // The file that would serve a path with one of the extensions, or empty.
   std::string Resolve(const std::string& path, std::initializer_list<const char*> extensions) const;
 
  private:
+  void NotePicture(const std::string& file);
+
   std::string root_;
+  std::vector<std::string> scenePictures_;
+  std::set<std::string, std::less<>> noted_;  // scenePictures_, for lookup
+  unsigned scenesBegun_ = 0;
   std::map<std::string, SpriteRef> sprites_;
   std::map<std::string, std::vector<SpriteRef>> sheets_;
   std::map<std::string, SpriteRef> missingEntries_;  // by sheet

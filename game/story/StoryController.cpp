@@ -350,8 +350,11 @@ engine::Routine StoryController::ShowCoverOff() {
   for (int i = 0; i < 8; ++i) colours[i] = targets[i] ? *targets[i] : engine::Color{0, 0, 0, 0};
 
   while (targets[0] && colours[0].a > 0) {
+    // Written as a step per reference frame, so frames of exactly that length
+    // step exactly as much; unscaled, as the card goes on fading under a popup.
+    const float step = kCoverFadeStep * (engine().time().unscaledDeltaTime / kCoverFadeFrame);
     for (int i = 0; i < 8; ++i) {
-      colours[i].a -= kCoverFadeStep;
+      colours[i].a -= step;
       if (targets[i]) *targets[i] = colours[i];
     }
     co_await engine::EndOfFrame{};

@@ -47,7 +47,10 @@ class StoryController : public engine::Behaviour {
   static constexpr float kFadeInSeconds = 2.0f;
   static constexpr float kFadeOutSeconds = 0.5f;
   static constexpr float kCoverWaitSeconds = 1.0f;
+  // The title card fades by this much alpha per 1/60 s (1.2 a second), however
+  // long the frames take.
   static constexpr float kCoverFadeStep = 0.02f;
+  static constexpr float kCoverFadeFrame = 1.0f / 60.0f;
   static constexpr engine::Vec3 kLogHidden{2000, 210, 0};
 
   Singleton* S_Singleton = nullptr;

@@ -2,6 +2,10 @@
 
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +31,8 @@ constexpr int kDisplayMargin = 80;
 // A frame longer than this (a dragged window, a debugger stop) counts as this long,
 // so the game does not leap.
 constexpr float kLongestFrame = 0.1f;
+// How much of a frame may go on decoding the scene's pictures ahead of need.
+constexpr double kPreloadMilliseconds = 8;
 
 std::optional<engine::Key> GameKey(SDL_Keycode key) {
   switch (key) {
@@ -55,6 +61,13 @@ constexpr const char* kNoDisplay =
     "no display found (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
     "  To play, start it from a desktop session. Without a display, play scripted sessions with the\n"
     "  headless driver beside this program: brawnelle-driver SCRIPT [--log FILE] (see app/driver/README.md).";
+
+// Hands the heap's free pages back to the system, where the C library can.
+void ReturnFreeMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 // A trace that records nothing: the desktop normally has no one to tell.
 class QuietTrace : public engine::Trace {};
@@ -93,6 +106,13 @@ std::unique_ptr<DesktopRuntime> DesktopRuntime::Create(DesktopOptions options, s
 }
 
 bool DesktopRuntime::Init(std::string& error) {
+  if (options_.trace) {
+    auto trace = std::make_unique<StderrTrace>();
+    stderrTrace_ = trace.get();
+    trace_ = std::move(trace);
+  } else {
+    trace_ = std::make_unique<QuietTrace>();
+  }
   // Touch is handled as touch; neither kind of event should echo as the other.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -126,7 +146,12 @@ bool DesktopRuntime::Init(std::string& error) {
     error = std::string("cannot draw in the window: ") + SDL_GetError();
     return false;
   }
-  if (!fonts_.available()) std::fprintf(stderr, "brawnelle: no font covering Hangul, Kana and Latin; texts stay blank\n");
+  // The window shows black at once; the font, the sound output, the preferences
+  // and the first scene's pictures are made ready after.
+  SDL_SetRenderDrawColor(sdlRenderer_, 0, 0, 0, 255);
+  SDL_RenderClear(sdlRenderer_);
+  SDL_RenderPresent(sdlRenderer_);
+  if (stderrTrace_) stderrTrace_->Write("presented");
 
   platform_ = std::make_unique<SdlPlatform>(window_, fonts_, DetectSystemLanguage());
 
@@ -148,13 +173,6 @@ bool DesktopRuntime::Init(std::string& error) {
     storage_ = std::make_unique<engine::MemoryStorage>();
   }
 
-  if (options_.trace) {
-    auto trace = std::make_unique<StderrTrace>();
-    stderrTrace_ = trace.get();
-    trace_ = std::move(trace);
-  } else {
-    trace_ = std::make_unique<QuietTrace>();
-  }
   engine_ = std::make_unique<engine::Engine>(*platform_, *audio_, *storage_, *trace_, options_.assets);
   engine_->random().Seed(SDL_GetPerformanceCounter());
   if (stderrTrace_)
@@ -207,6 +225,10 @@ void DesktopRuntime::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
       running_ = false;
+      break;
+    case SDL_WINDOWEVENT:
+      // Uncovered, resized or shown again: what the window showed may be gone.
+      renderer_->Invalidate();
       break;
     case SDL_KEYDOWN:
       if (event.key.repeat) break;
@@ -293,10 +315,14 @@ void DesktopRuntime::SaveFrame() {
 }
 
 int DesktopRuntime::Run() {
+  if (!fonts_.available()) std::fprintf(stderr, "brawnelle: no font covering Hangul, Kana and Latin; texts stay blank\n");
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  auto millisecondsSince = [&](Uint64 start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency * 1000;
+  };
   Uint64 last = SDL_GetPerformanceCounter();
   double nextFrameAt = 0;  // in counter ticks, for the frame-rate cap
-  int presented = 0;
+  int frames = 0;
   FILE* frameLog = options_.frameLog.empty() ? nullptr : std::fopen(options_.frameLog.c_str(), "w");
   while (running_) {
     const Uint64 workStart = SDL_GetPerformanceCounter();
@@ -304,35 +330,51 @@ int DesktopRuntime::Run() {
     while (SDL_PollEvent(&event)) HandleEvent(event);
     if (!running_) break;
 
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const float dt = std::min(static_cast<float>(static_cast<double>(now - last) / frequency), kLongestFrame);
-    last = now;
+    const float dt = std::min(static_cast<float>(static_cast<double>(workStart - last) / frequency), kLongestFrame);
+    last = workStart;
     ApplyVSync();
 
-    engine_->Step(presented == 0 ? 0.0f : dt);
-    renderer_->Draw(*engine_, CurrentFit());
-    if (shotRequested_) {
-      shotRequested_ = false;
-      SaveFrame();
+    engine_->Step(frames == 0 ? 0.0f : dt);
+    // A frame that shows what the window already shows is not drawn again.
+    const bool changed = renderer_->Prepare(*engine_, CurrentFit()) || shotRequested_;
+    if (changed) {
+      renderer_->DrawPrepared();
+      if (shotRequested_) {
+        shotRequested_ = false;
+        SaveFrame();
+      }
+      SDL_RenderPresent(sdlRenderer_);
     }
-    SDL_RenderPresent(sdlRenderer_);
-    if (++presented == 1 && stderrTrace_) stderrTrace_->Write("presented");
     engine_->EndFrame();
+    ++frames;
+    // The scene's other pictures are decoded in the time the frame leaves over;
+    // once they all are, what decoding them and the last scene left free goes
+    // back to the system.
+    const bool settled =
+        renderer_->Preload(engine_->resources(), [&] { return millisecondsSince(workStart) < kPreloadMilliseconds; });
+    if (settled && settledScene_ != engine_->resources().scenesBegun()) {
+      settledScene_ = engine_->resources().scenesBegun();
+      ReturnFreeMemory();
+    }
     if (frameLog)
-      std::fprintf(frameLog, "%s %.3f 1\n", engine_->scenes().activeName().c_str(),
-                   static_cast<double>(SDL_GetPerformanceCounter() - workStart) / frequency * 1000);
+      std::fprintf(frameLog, "%s %.3f %d %.1f\n", engine_->scenes().activeName().c_str(), millisecondsSince(workStart),
+                   changed ? 1 : 0, static_cast<double>(renderer_->bytesHeld()) / (1 << 20));
     if (platform_->quitRequested() || engine_->quitRequested()) break;
-    if (options_.frames > 0 && presented >= options_.frames) break;
+    if (options_.frames > 0 && frames >= options_.frames) break;
 
-    // Without vertical sync the frame rate is capped at the game's target (a
-    // target of 0 or less means the default of 60).
-    if (rendererHasVSync_) continue;
+    // With vertical sync a presented frame has waited for the display; otherwise
+    // (and when nothing was presented) the loop waits for the next frame at the
+    // game's target rate (0 or less means 60), handling events as they come.
+    if (rendererHasVSync_ && changed) continue;
     const int fps = platform_->targetFrameRate() > 0 ? platform_->targetFrameRate() : 60;
     const double period = frequency / fps;
     const double current = static_cast<double>(SDL_GetPerformanceCounter());
     nextFrameAt = (nextFrameAt == 0 || current - nextFrameAt > period) ? current + period : nextFrameAt + period;
-    const double wait = (nextFrameAt - current) / frequency * 1000;
-    if (wait >= 1) SDL_Delay(static_cast<Uint32>(wait));
+    while (running_) {
+      const double wait = (nextFrameAt - static_cast<double>(SDL_GetPerformanceCounter())) / frequency * 1000;
+      if (wait < 1) break;
+      if (SDL_WaitEventTimeout(&event, static_cast<int>(wait))) HandleEvent(event);
+    }
   }
   if (frameLog) std::fclose(frameLog);
   return 0;

@@ -33,16 +33,16 @@ class StderrTrace;
 struct DesktopOptions {
   std::filesystem::path assets;
   // Writes the game's events to standard error as JSON lines, and one
-  // {"event":"presented"} line when the first frame is on the screen.
+  // {"event":"presented"} line when the window's first frame is on the screen.
   bool trace = false;
   // Where F12 saves the frame; empty: a new file under the preference folder.
   std::filesystem::path shotFile;
-  // Quits after this many presented frames (0: runs until quit); for measuring
+  // Quits after this many frames of the game (0: runs until quit); for measuring
   // start-up and for scripted runs.
   int frames = 0;
   // Writes one line per frame: the scene, the milliseconds of the frame's work
-  // (events, game step, drawing, present) and whether it was presented; for the
-  // desktop session benchmark.
+  // (events, game step, drawing, present), whether it was presented and the MiB
+  // of pictures and texts held; for the desktop session benchmark.
   std::filesystem::path frameLog;
 
   // `defaultAssets`, unless the environment says otherwise: BRAWNELLE_ASSETS,
@@ -100,6 +100,7 @@ class DesktopRuntime {
 
   bool running_ = true;
   bool shotRequested_ = false;
+  unsigned settledScene_ = ~0u;  // the last scene whose pictures were all decoded
   bool mouseDown_ = false;
   bool fingerDown_ = false;
   SDL_FingerID finger_ = 0;

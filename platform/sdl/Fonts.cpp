@@ -28,61 +28,92 @@ std::optional<FontFace> FaceOf(FcPattern* font) {
 
 }  // namespace
 
-std::optional<FontFace> FindFontFace(bool bold) {
-  // A configuration of our own, freed after the search: nothing of fontconfig
-  // stays alive between searches.
-  FcConfig* config = FcInitLoadConfigAndFonts();
-  if (!config) return std::nullopt;
+namespace {
+
+// The best match for the family at a weight, or failing that the best of the
+// fonts that cover all scripts.
+std::optional<FontFace> FindIn(FcConfig* config, int weight) {
   std::optional<FontFace> face;
-  if (FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("Noto Sans CJK KR"))) {
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcConfigSubstitute(config, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result;
-    // The best match, or failing that the best of the fonts that cover all scripts.
-    if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
-      if (Covers(match)) face = FaceOf(match);
-      FcPatternDestroy(match);
-    }
-    if (!face) {
-      if (FcFontSet* sorted = FcFontSort(config, pattern, FcFalse, nullptr, &result)) {
-        for (int i = 0; i < sorted->nfont && !face; ++i)
-          if (Covers(sorted->fonts[i])) face = FaceOf(sorted->fonts[i]);
-        FcFontSetDestroy(sorted);
-      }
-    }
-    FcPatternDestroy(pattern);
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("Noto Sans CJK KR"));
+  if (!pattern) return face;
+  FcPatternAddInteger(pattern, FC_WEIGHT, weight);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result;
+  if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
+    if (Covers(match)) face = FaceOf(match);
+    FcPatternDestroy(match);
   }
-  FcConfigDestroy(config);
+  if (!face) {
+    if (FcFontSet* sorted = FcFontSort(config, pattern, FcFalse, nullptr, &result)) {
+      for (int i = 0; i < sorted->nfont && !face; ++i)
+        if (Covers(sorted->fonts[i])) face = FaceOf(sorted->fonts[i]);
+      FcFontSetDestroy(sorted);
+    }
+  }
+  FcPatternDestroy(pattern);
   return face;
 }
 
-Fonts::Fonts() {
-  ttfReady_ = TTF_Init() == 0;
-  if (!ttfReady_) return;
-  regular_ = FindFontFace(false);
-  bold_ = FindFontFace(true);
-  if (!bold_) bold_ = regular_;
+}  // namespace
+
+FontFaces FindFontFaces() {
+  // A configuration of our own, read once and freed after the search: nothing of
+  // fontconfig stays alive afterwards.
+  FontFaces faces;
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) return faces;
+  faces.regular = FindIn(config, FC_WEIGHT_REGULAR);
+  faces.bold = FindIn(config, FC_WEIGHT_BOLD);
+  FcConfigDestroy(config);
+  return faces;
 }
 
+std::optional<FontFace> FindFontFace(bool bold) {
+  FontFaces faces = FindFontFaces();
+  return bold ? faces.bold : faces.regular;
+}
+
+Fonts::Fonts() { ttfReady_ = TTF_Init() == 0; }
+
 Fonts::~Fonts() {
-  for (auto& [key, font] : fonts_)
-    if (font) TTF_CloseFont(font);
+  for (Weight* weight : {&regular_, &bold_})
+    if (weight->font) TTF_CloseFont(weight->font);
   if (ttfReady_) TTF_Quit();
 }
 
+void Fonts::FindFaces() {
+  if (searched_ || !ttfReady_) return;
+  searched_ = true;
+  FontFaces faces = FindFontFaces();
+  regular_.face = faces.regular;
+  bold_.face = faces.bold ? faces.bold : faces.regular;
+}
+
+bool Fonts::available() {
+  FindFaces();
+  return regular_.face.has_value();
+}
+
 TTF_Font* Fonts::Get(int size, bool bold, int outline) {
+  FindFaces();
   size = std::clamp(size, 1, 512);
-  const auto key = std::make_tuple(size, bold, outline);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  TTF_Font* font = nullptr;
-  if (const auto& face = bold ? bold_ : regular_) {
-    font = TTF_OpenFontIndex(face->file.c_str(), size, face->index);
-    if (font && outline > 0) TTF_SetFontOutline(font, outline);
+  Weight& weight = bold ? bold_ : regular_;
+  if (!weight.opened) {
+    weight.opened = true;
+    if (weight.face) weight.font = TTF_OpenFontIndex(weight.face->file.c_str(), size, static_cast<long>(weight.face->index));
+    weight.size = size;
   }
-  // A failure is kept too, so a missing font is looked for once.
-  fonts_[key] = font;
-  return font;
+  if (!weight.font) return nullptr;
+  if (weight.size != size) {
+    if (TTF_SetFontSize(weight.font, size) != 0) return nullptr;
+    weight.size = size;
+  }
+  if (weight.outline != outline) {
+    TTF_SetFontOutline(weight.font, outline);
+    weight.outline = outline;
+  }
+  return weight.font;
 }
 
 int Fonts::LineWidth(TTF_Font* font, std::string_view text) {

@@ -2,17 +2,17 @@
 // The game's typeface and the lines a text breaks into.
 //
 // One family serves every language the game shows: a face found through
-// fontconfig that covers Hangul, Kana and Latin (Noto Sans CJK). Fonts are opened
-// once per size and style and kept for the run. Text is broken into lines here,
-// for drawing and for measuring alike, so a label is as tall as it was measured.
+// fontconfig that covers Hangul, Kana and Latin (Noto Sans CJK). It is looked for
+// when a text first needs it, so the window's first frame does not wait for it;
+// one font is opened per weight and resized to each size asked for (a face of
+// the CJK font costs megabytes). Text is broken into lines here, for drawing and
+// for measuring alike, so a label is as tall as it was measured.
 
 #include <SDL_ttf.h>
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "engine/Math.h"
@@ -25,8 +25,12 @@ struct FontFace {
   int index = 0;  // face inside a collection (.ttc)
 };
 
-// The face that covers Hangul, Kana and Latin, regular or bold; nothing when the
-// system has no such font.
+struct FontFaces {
+  std::optional<FontFace> regular, bold;
+};
+// The faces that cover Hangul, Kana and Latin, regular and bold, from one
+// reading of fontconfig's configuration; nothing when the system has no such font.
+FontFaces FindFontFaces();
 std::optional<FontFace> FindFontFace(bool bold);
 
 class Fonts {
@@ -37,13 +41,16 @@ class Fonts {
   };
 
   // Initialises SDL_ttf for as long as the object lives (SDL_ttf counts users).
+  // The typeface is looked for at the first use.
   Fonts();
   ~Fonts();
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
 
-  bool available() const { return regular_.has_value(); }
-  // A font at a pixel size, with an outline of `outline` pixels; nullptr without a face.
+  bool available();
+  // The font of a weight at a pixel size, with an outline of `outline` pixels;
+  // nullptr without a face. The font is shared: it keeps that size and outline
+  // only until the next call.
   TTF_Font* Get(int size, bool bold, int outline = 0);
 
   // Breaks `text` at its line feeds and wherever a line would pass `wrapWidth`
@@ -55,10 +62,18 @@ class Fonts {
  private:
   int LineWidth(TTF_Font* font, std::string_view text);
 
+  // One opened font of a weight and what it is set to now.
+  struct Weight {
+    std::optional<FontFace> face;
+    TTF_Font* font = nullptr;
+    bool opened = false;  // a font that failed to open is not tried again
+    int size = 0, outline = 0;
+  };
+  void FindFaces();
+
   bool ttfReady_ = false;
-  std::optional<FontFace> regular_;
-  std::optional<FontFace> bold_;
-  std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
+  bool searched_ = false;
+  Weight regular_, bold_;
   std::string scratch_;
   std::vector<engine::TextLine> wrapped_;
 };

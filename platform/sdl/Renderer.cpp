@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
+#include "engine/Resources.h"
 #include "engine/ScrollView.h"
 
 namespace platform {
@@ -17,20 +19,45 @@ namespace {
 
 Uint8 Byte(float unit) { return static_cast<Uint8>(std::lround(engine::Clamp01(unit) * 255.0f)); }
 
-void Tint(SDL_Texture* texture, engine::Color color) {
-  SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
-  SDL_SetTextureAlphaMod(texture, Byte(color.a));
-}
+SDL_Color Bytes(engine::Color color) { return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}; }
 
 bool EndsWith(std::string_view text, std::string_view tail) {
   return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
+
+bool Same(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool Same(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
 // The thickness of a text's outline at its size, in pixels.
 int OutlinePixels(int fontSize) { return std::max(1, fontSize / 16); }
 
 // A particle without a picture is a small square of its colour.
 constexpr float kBareParticleSize = 12;
+
+// Pictures are remade when the window's scale moves this far from the one they
+// were made for.
+constexpr float kRemakeRatio = 1.25f;
+
+// A picture at `scale` of its size, smoothed; nullptr when it cannot be made.
+// Pictures of four bytes a pixel shrink as they are (a converted copy of a big
+// sheet would cost as much memory again for a moment).
+SDL_Surface* Shrunk(SDL_Surface* picture, float scale) {
+  SDL_Surface* converted = nullptr;
+  if (picture->format->BytesPerPixel != 4) {
+    converted = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!converted) return nullptr;
+  }
+  SDL_Surface* source = converted ? converted : picture;
+  const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(source->w) * scale)));
+  const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(source->h) * scale)));
+  SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, source->format->format);
+  if (small && SDL_SoftStretchLinear(source, nullptr, small, nullptr) != 0) {
+    SDL_FreeSurface(small);
+    small = nullptr;
+  }
+  if (converted) SDL_FreeSurface(converted);
+  return small;
+}
 
 }  // namespace
 
@@ -46,16 +73,25 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
   return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
-Renderer::Renderer(SDL_Renderer* renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
+bool Renderer::Command::operator==(const Command& other) const {
+  return textureId == other.textureId && Same(src, other.src) && Same(dst, other.dst) && color.r == other.color.r &&
+         color.g == other.color.g && color.b == other.color.b && color.a == other.color.a && flip == other.flip &&
+         Same(clip, other.clip);
+}
+
+Renderer::Renderer(SDL_Renderer* renderer, Fonts& fonts, size_t budget)
+    : renderer_(renderer), fonts_(fonts), budget_(budget) {}
 
 Renderer::~Renderer() {
   for (auto& [file, picture] : pictures_) Release(picture);
-  for (auto& [text, entry] : texts_) Release(entry);
+  for (auto& [key, entry] : texts_) Release(entry);
 }
 
 void Renderer::Release(Picture& picture) {
   if (picture.texture) SDL_DestroyTexture(picture.texture);
   picture.texture = nullptr;
+  bytes_ -= picture.bytes;
+  picture.bytes = 0;
 }
 
 void Renderer::Release(RenderedText& entry) {
@@ -63,21 +99,67 @@ void Renderer::Release(RenderedText& entry) {
     if (*texture) SDL_DestroyTexture(*texture);
     *texture = nullptr;
   }
+  bytes_ -= entry.bytes;
+  entry.bytes = 0;
 }
 
-void Renderer::Draw(engine::Engine& engine, const engine::ScreenFit& fit) {
+bool Renderer::Prepare(engine::Engine& engine, const engine::ScreenFit& fit) {
   fit_ = fit;
   ++frame_;
+  FollowScene(engine.resources());
+  // Pictures are made for the window's scale (never above their own size); a
+  // large resize makes them again.
+  const float scale = std::min(1.0f, fit.scale);
+  if (pictureScale_ <= 0 || scale > pictureScale_ * kRemakeRatio || scale * kRemakeRatio < pictureScale_) {
+    for (auto& [file, picture] : pictures_) Release(picture);
+    pictures_.clear();
+    pictureScale_ = scale;
+    preloaded_ = 0;
+  }
+  commands_.clear();
+  const SDL_Rect screen = ToClip({0, 0, fit.pixels.x, fit.pixels.y});
+  clip_ = screen;
+  PrepareObject(engine.persistentRoot(), screen);
+  PrepareObject(engine.sceneRoot(), screen);
+  KeepWithinBudget();
+  return commands_ != shown_;
+}
+
+void Renderer::DrawPrepared() {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  const SDL_Rect screen = ToClip({0, 0, fit.pixels.x, fit.pixels.y});
-  clip_ = screen;
-  SDL_RenderSetClipRect(renderer_, &clip_);
-  DrawObject(engine.persistentRoot(), screen);
-  DrawObject(engine.sceneRoot(), screen);
+  SDL_Rect clip{};
+  for (const Command& c : commands_) {
+    if (!Same(c.clip, clip)) {
+      clip = c.clip;
+      SDL_RenderSetClipRect(renderer_, &clip);
+    }
+    if (!c.texture) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+      SDL_RenderFillRectF(renderer_, &c.dst);
+      continue;
+    }
+    // Pictures and glyphs are tinted as they are drawn, so a colour change or a
+    // fade costs no new texture.
+    SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+    SDL_SetTextureAlphaMod(c.texture, c.color.a);
+    SDL_RenderCopyExF(renderer_, c.texture, c.src.w > 0 ? &c.src : nullptr, &c.dst, 0, nullptr,
+                      static_cast<SDL_RendererFlip>(c.flip));
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  if (frame_ % 60 == 0) Sweep();
+  shown_.assign(commands_.begin(), commands_.end());  // within the capacity of earlier frames
+}
+
+void Renderer::Draw(engine::Engine& engine, const engine::ScreenFit& fit) {
+  Prepare(engine, fit);
+  DrawPrepared();
+}
+
+void Renderer::Add(SDL_Texture* texture, unsigned id, const SDL_Rect& src, const SDL_FRect& dst, engine::Color color,
+                   int flip) {
+  commands_.push_back({texture, id, src, dst, Bytes(color), flip, clip_});
 }
 
 SDL_FRect Renderer::PixelRect(const engine::GameObject& object, engine::Vec2 size) const {
@@ -87,41 +169,29 @@ SDL_FRect Renderer::PixelRect(const engine::GameObject& object, engine::Vec2 siz
   return {fit_.PixelX(at.x) - w / 2, fit_.PixelY(at.y) - h / 2, w, h};
 }
 
-void Renderer::FillRect(const SDL_FRect& rect, engine::Color color) {
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
-  SDL_RenderFillRectF(renderer_, &rect);
-}
-
-void Renderer::DrawObject(engine::GameObject& object, const SDL_Rect& clip) {
+void Renderer::PrepareObject(engine::GameObject& object, const SDL_Rect& clip) {
   if (!object.activeSelf() || object.pendingDestroy() || clip.w <= 0 || clip.h <= 0) return;
-  SetClip(clip);
+  clip_ = clip;
   const engine::ScrollView* view = nullptr;
   for (const auto& component : object.components()) {
-    if (const auto* image = dynamic_cast<const engine::Image*>(component.get())) DrawImage(object, *image);
-    else if (const auto* text = dynamic_cast<const engine::Text*>(component.get())) DrawText(object, *text);
-    else if (const auto* particles = dynamic_cast<const engine::ParticleSystem*>(component.get())) DrawParticles(object, *particles);
+    if (const auto* image = dynamic_cast<const engine::Image*>(component.get())) PrepareImage(object, *image);
+    else if (const auto* text = dynamic_cast<const engine::Text*>(component.get())) PrepareText(object, *text);
+    else if (const auto* particles = dynamic_cast<const engine::ParticleSystem*>(component.get())) PrepareParticles(object, *particles);
     else if (const auto* scroll = dynamic_cast<const engine::ScrollView*>(component.get())) view = scroll;
   }
   const SDL_Rect inner = view ? Intersect(clip, ToClip(PixelRect(object, object.RectSize()))) : clip;
-  for (size_t i = 0; i < object.children().size(); ++i) DrawObject(*object.children()[i], inner);
+  for (size_t i = 0; i < object.children().size(); ++i) PrepareObject(*object.children()[i], inner);
 }
 
-void Renderer::SetClip(const SDL_Rect& clip) {
-  if (clip.x == clip_.x && clip.y == clip_.y && clip.w == clip_.w && clip.h == clip_.h) return;
-  clip_ = clip;
-  SDL_RenderSetClipRect(renderer_, &clip_);
-}
-
-void Renderer::DrawImage(const engine::GameObject& object, const engine::Image& image) {
+void Renderer::PrepareImage(const engine::GameObject& object, const engine::Image& image) {
   const float fill = engine::Clamp01(image.fillAmount);
   if (image.color.a <= 0 || fill <= 0) return;
   SDL_FRect dst = PixelRect(object, object.RectSize());
   if (dst.w <= 0 || dst.h <= 0) return;
   dst.w *= fill;  // a gauge shows its left part
 
-  if (!image.sprite) {
-    FillRect(dst, image.color);
+  if (!image.sprite) {  // a plain rectangle of its colour
+    Add(nullptr, 0, {}, dst, image.color);
     return;
   }
   if (image.sprite->empty()) return;
@@ -130,23 +200,16 @@ void Renderer::DrawImage(const engine::GameObject& object, const engine::Image& 
 
   const engine::Vec3 scale = object.WorldScale();
   const bool mirrored = image.flipX != (scale.x < 0);
-  // An SVG is drawn whole (it is rasterised at its own size); a PNG may be one
-  // rectangle of a sheet.
-  SDL_Rect src{0, 0, picture->width, picture->height};
-  const engine::Sprite& sprite = *image.sprite;
-  if (!EndsWith(sprite.file, ".svg") && sprite.w > 0 && sprite.h > 0)
-    src = Intersect(src, {sprite.x, sprite.y, sprite.w, sprite.h});
+  SDL_Rect src = SourceRect(*picture, *image.sprite);
   if (src.w <= 0 || src.h <= 0) return;
   const int shown = std::max(1, static_cast<int>(std::lround(static_cast<float>(src.w) * fill)));
   if (mirrored) src.x += src.w - shown;
   src.w = shown;
-
-  Tint(picture->texture, image.color);
   const int flip = (mirrored ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-  SDL_RenderCopyExF(renderer_, picture->texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  Add(picture->texture, picture->id, src, dst, image.color, flip);
 }
 
-void Renderer::DrawText(const engine::GameObject& object, const engine::Text& text) {
+void Renderer::PrepareText(const engine::GameObject& object, const engine::Text& text) {
   if (text.text.empty() || text.color.a <= 0) return;
   const engine::Vec2 size = object.RectSize();
   RenderedText* entry = TextFor(text, static_cast<int>(size.x));
@@ -169,23 +232,21 @@ void Renderer::DrawText(const engine::GameObject& object, const engine::Text& te
     engine::Color outline = text.outline;
     outline.a *= text.color.a;
     const float pad = static_cast<float>(entry->outlinePixels);
-    const SDL_FRect around{x - pad * sx, y - pad * sy, w + 2 * pad * sx, h + 2 * pad * sy};
-    Tint(entry->outline, outline);
-    SDL_RenderCopyF(renderer_, entry->outline, nullptr, &around);
+    Add(entry->outline, entry->outlineId, {}, {x - pad * sx, y - pad * sy, w + 2 * pad * sx, h + 2 * pad * sy}, outline);
   }
-  const SDL_FRect dst{x, y, w, h};
-  Tint(entry->fill, text.color);
-  SDL_RenderCopyF(renderer_, entry->fill, nullptr, &dst);
+  Add(entry->fill, entry->fillId, {}, {x, y, w, h}, text.color);
 }
 
-void Renderer::DrawParticles(const engine::GameObject& object, const engine::ParticleSystem& system) {
+void Renderer::PrepareParticles(const engine::GameObject& object, const engine::ParticleSystem& system) {
   if (system.particles().empty() || system.color.a <= 0) return;
   Picture* picture = nullptr;
+  SDL_Rect src{};
   engine::Vec2 spriteSize{kBareParticleSize, kBareParticleSize};
   if (system.sprite) {
     if (system.sprite->empty()) return;
     picture = PictureFor(*system.sprite);
     if (!picture || !picture->texture) return;
+    src = SourceRect(*picture, *system.sprite);
     spriteSize = {static_cast<float>(system.sprite->w), static_cast<float>(system.sprite->h)};
   }
   const engine::Vec3 origin = object.WorldPosition();
@@ -197,72 +258,130 @@ void Renderer::DrawParticles(const engine::GameObject& object, const engine::Par
     const float h = spriteSize.y * p.size * std::abs(scale.y) * fit_.scale;
     const SDL_FRect dst{fit_.PixelX(origin.x + p.position.x * scale.x) - w / 2,
                         fit_.PixelY(origin.y + p.position.y * scale.y) - h / 2, w, h};
-    if (picture) {
-      Tint(picture->texture, color);
-      const SDL_Rect src{system.sprite->x, system.sprite->y, system.sprite->w, system.sprite->h};
-      SDL_RenderCopyF(renderer_, picture->texture, EndsWith(system.sprite->file, ".svg") ? nullptr : &src, &dst);
-    } else {
-      FillRect(dst, color);
-    }
+    if (picture) Add(picture->texture, picture->id, src, dst, color);
+    else Add(nullptr, 0, {}, dst, color);
   }
+}
+
+SDL_Rect Renderer::SourceRect(const Picture& picture, const engine::Sprite& sprite) {
+  // An SVG is drawn whole (it is rasterised at its own size); a PNG may be one
+  // rectangle of a sheet.
+  SDL_Rect src{0, 0, picture.width, picture.height};
+  if (!EndsWith(sprite.file, ".svg") && sprite.w > 0 && sprite.h > 0)
+    src = Intersect(src, {sprite.x, sprite.y, sprite.w, sprite.h});
+  if (picture.scale == 1) return src;
+  auto at = [&](int v) { return static_cast<int>(std::lround(static_cast<float>(v) * picture.scale)); };
+  const int left = at(src.x), top = at(src.y);
+  return {left, top, std::max(1, at(src.x + src.w) - left), std::max(1, at(src.y + src.h) - top)};
+}
+
+void Renderer::FollowScene(const engine::Resources& resources) {
+  if (resources.scenesBegun() == scene_) return;
+  scene_ = resources.scenesBegun();
+  preloaded_ = 0;
+  for (auto& [key, entry] : texts_) Release(entry);
+  texts_.clear();
+  const std::vector<std::string>& wanted = resources.scenePictures();
+  const std::unordered_set<std::string_view> keep(wanted.begin(), wanted.end());
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    if (keep.contains(it->first)) {
+      ++it;
+      continue;
+    }
+    Release(it->second);
+    it = pictures_.erase(it);
+  }
+}
+
+bool Renderer::PreloadOne(const engine::Resources& resources) {
+  FollowScene(resources);
+  const std::vector<std::string>& wanted = resources.scenePictures();
+  while (preloaded_ < wanted.size()) {
+    const std::string& file = wanted[preloaded_];
+    if (pictures_.contains(file)) {
+      ++preloaded_;
+      continue;
+    }
+    const auto [w, h] = engine::ReadImageSize(file);
+    const double scale = pictureScale_ > 0 ? pictureScale_ : 1;
+    const auto expected = static_cast<size_t>(static_cast<double>(w) * h * scale * scale * 4);
+    if (bytes_ + expected > budget_) return false;  // what is shown comes first
+    ++preloaded_;
+    Picture picture = Decode(file);
+    picture.lastUsed = frame_;
+    pictures_.emplace(file, picture);
+    return true;
+  }
+  return false;
 }
 
 Renderer::Picture* Renderer::PictureFor(const engine::Sprite& sprite) {
   auto it = pictures_.find(sprite.file);
-  if (it == pictures_.end()) {
-    Picture picture;
-    // A file that cannot be read stays a missing picture (and is not read again
-    // while it is in use).
-    if (SDL_Surface* surface = IMG_Load(sprite.file.c_str())) {
-      picture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-      picture.width = surface->w;
-      picture.height = surface->h;
+  // A file that cannot be read stays a missing picture (and is not read again
+  // while its scene lasts).
+  if (it == pictures_.end()) it = pictures_.emplace(sprite.file, Decode(sprite.file)).first;
+  it->second.lastUsed = frame_;
+  return &it->second;
+}
+
+Renderer::Picture Renderer::Decode(const std::string& file) {
+  Picture picture;
+  SDL_Surface* surface = IMG_Load(file.c_str());
+  if (!surface) return picture;
+  picture.width = surface->w;
+  picture.height = surface->h;
+  if (pictureScale_ > 0 && pictureScale_ < 1) {
+    if (SDL_Surface* small = Shrunk(surface, pictureScale_)) {
+      picture.scale = static_cast<float>(small->w) / static_cast<float>(surface->w);
       SDL_FreeSurface(surface);
-      if (picture.texture) {
-        SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
-      }
+      surface = small;
     }
-    it = pictures_.emplace(sprite.file, picture).first;
+  }
+  picture.texture = Upload(surface, picture.id, picture.bytes);
+  SDL_FreeSurface(surface);
+  return picture;
+}
+
+SDL_Texture* Renderer::Upload(SDL_Surface* surface, unsigned& id, size_t& bytes) {
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  id = ++nextTextureId_;
+  bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
+  bytes_ += bytes;
+  return texture;
+}
+
+Renderer::RenderedText* Renderer::TextFor(const engine::Text& text, int wrapWidth) {
+  const TextKeyView key{text.text, text.fontSize, text.bold, text.outline.a > 0, wrapWidth, text.align};
+  auto it = texts_.find(key);
+  if (it == texts_.end()) {
+    TextKey owned{text.text, text.fontSize, text.bold, text.outline.a > 0, wrapWidth, text.align};
+    RenderedText entry = Render(owned);
+    it = texts_.emplace(std::move(owned), entry).first;
   }
   it->second.lastUsed = frame_;
   return &it->second;
 }
 
-Renderer::RenderedText* Renderer::TextFor(const engine::Text& text, int wrapWidth) {
-  RenderedText& entry = texts_[&text];
-  const bool outlined = text.outline.a > 0;
-  if (entry.lastUsed == 0 || entry.text != text.text || entry.fontSize != text.fontSize || entry.bold != text.bold ||
-      entry.outlined != outlined || entry.wrapWidth != wrapWidth || entry.align != text.align) {
-    entry.text = text.text;
-    entry.fontSize = text.fontSize;
-    entry.bold = text.bold;
-    entry.outlined = outlined;
-    entry.wrapWidth = wrapWidth;
-    entry.align = text.align;
-    Render(entry);
-  }
-  entry.lastUsed = frame_;
-  return &entry;
-}
-
-void Renderer::Render(RenderedText& entry) {
-  Release(entry);
-  TTF_Font* font = fonts_.Get(entry.fontSize, entry.bold);
-  if (!font) return;
-  fonts_.Layout(font, entry.text, entry.wrapWidth, lines_);
+Renderer::RenderedText Renderer::Render(const TextKey& key) {
+  const auto& [text, fontSize, bold, outlined, wrapWidth, align] = key;
+  RenderedText entry;
+  TTF_Font* font = fonts_.Get(fontSize, bold);
+  if (!font) return entry;
+  fonts_.Layout(font, text, wrapWidth, lines_);
   int widest = 0;
   for (const Fonts::Line& line : lines_) widest = std::max(widest, line.width);
   const int skip = TTF_FontLineSkip(font);
   const int height = skip * static_cast<int>(lines_.size());
-  if (widest <= 0 || height <= 0) return;
+  if (widest <= 0 || height <= 0) return entry;
   entry.width = widest;
   entry.height = height;
-  entry.outlinePixels = OutlinePixels(entry.fontSize);
+  entry.outlinePixels = OutlinePixels(fontSize);
 
-  // Glyphs are rendered white and tinted when drawn, so a colour change or a fade
-  // costs no new texture.
-  auto compose = [&](TTF_Font* face, int pad) -> SDL_Texture* {
+  // Glyphs are rendered white and tinted when drawn.
+  auto compose = [&](TTF_Font* face, int pad, unsigned& id) -> SDL_Texture* {
     SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, widest + 2 * pad, height + 2 * pad, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!block) return nullptr;
     SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
@@ -270,42 +389,52 @@ void Renderer::Render(RenderedText& entry) {
     for (size_t i = 0; i < lines_.size(); ++i) {
       const Fonts::Line& line = lines_[i];
       if (line.end <= line.begin) continue;
-      piece.assign(entry.text, line.begin, line.end - line.begin);
+      piece.assign(text, line.begin, line.end - line.begin);
       SDL_Surface* glyphs = TTF_RenderUTF8_Blended(face, piece.c_str(), SDL_Color{255, 255, 255, 255});
       if (!glyphs) continue;
       int x = (widest - line.width) / 2;
-      if (entry.align == engine::Align::Left) x = 0;
-      else if (entry.align == engine::Align::Right) x = widest - line.width;
+      if (align == engine::Align::Left) x = 0;
+      else if (align == engine::Align::Right) x = widest - line.width;
       SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
       SDL_Rect at{x, static_cast<int>(i) * skip, glyphs->w, glyphs->h};
       SDL_BlitSurface(glyphs, nullptr, block, &at);
       SDL_FreeSurface(glyphs);
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, block);
+    size_t bytes = 0;
+    SDL_Texture* texture = Upload(block, id, bytes);
+    entry.bytes += bytes;
     SDL_FreeSurface(block);
-    if (texture) {
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    }
     return texture;
   };
-  entry.fill = compose(font, 0);
-  if (entry.outlined)
-    if (TTF_Font* outline = fonts_.Get(entry.fontSize, entry.bold, entry.outlinePixels))
-      entry.outline = compose(outline, entry.outlinePixels);
+  entry.fill = compose(font, 0, entry.fillId);
+  if (outlined)
+    if (TTF_Font* outline = fonts_.Get(fontSize, bold, entry.outlinePixels))
+      entry.outline = compose(outline, entry.outlinePixels, entry.outlineId);
+  return entry;
 }
 
-void Renderer::Sweep() {
-  auto stale = [this](unsigned lastUsed) { return lastUsed + kKeepFrames < frame_; };
-  for (auto it = pictures_.begin(); it != pictures_.end();) {
-    if (!stale(it->second.lastUsed)) { ++it; continue; }
-    Release(it->second);
-    it = pictures_.erase(it);
-  }
-  for (auto it = texts_.begin(); it != texts_.end();) {
-    if (!stale(it->second.lastUsed)) { ++it; continue; }
-    Release(it->second);
-    it = texts_.erase(it);
+void Renderer::KeepWithinBudget() {
+  // What this frame shows stays; of the rest, the longest unused goes first.
+  while (bytes_ > budget_) {
+    auto oldestPicture = pictures_.end();
+    for (auto it = pictures_.begin(); it != pictures_.end(); ++it)
+      if (it->second.bytes > 0 && it->second.lastUsed != frame_ &&
+          (oldestPicture == pictures_.end() || it->second.lastUsed < oldestPicture->second.lastUsed))
+        oldestPicture = it;
+    auto oldestText = texts_.end();
+    for (auto it = texts_.begin(); it != texts_.end(); ++it)
+      if (it->second.bytes > 0 && it->second.lastUsed != frame_ &&
+          (oldestText == texts_.end() || it->second.lastUsed < oldestText->second.lastUsed))
+        oldestText = it;
+    if (oldestPicture == pictures_.end() && oldestText == texts_.end()) return;  // the frame alone is over
+    if (oldestText == texts_.end() ||
+        (oldestPicture != pictures_.end() && oldestPicture->second.lastUsed <= oldestText->second.lastUsed)) {
+      Release(oldestPicture->second);
+      pictures_.erase(oldestPicture);
+    } else {
+      Release(oldestText->second);
+      texts_.erase(oldestText);
+    }
   }
 }
 

@@ -9,14 +9,23 @@
 // the screen shows the canvas and whatever lies beyond it on a wider or taller
 // screen (see engine/ScreenFit.h).
 //
-// Pictures and rendered texts are kept between frames: a steady frame uploads
-// nothing and allocates nothing. What has not been drawn for a while is let go.
+// A frame is worked out first (Prepare: the list of rectangles, pictures, tints
+// and clips it is made of) and drawn after (DrawPrepared). Two frames with the
+// same list look the same, so the window is not redrawn while nothing changes.
+//
+// Pictures are decoded while a scene comes in (Preload, from the files the scene
+// asked for), kept at the size the window shows them at, and let go when the
+// scene goes; rendered texts are kept by text, size and style for the scene's
+// life. What is held stays within a budget of bytes: past it, what the frame does
+// not show goes first, the longest unused first. A steady frame uploads nothing
+// and allocates nothing.
 
 #include <SDL.h>
 
 #include <map>
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/Math.h"
@@ -29,6 +38,7 @@ class Engine;
 class GameObject;
 class Image;
 class ParticleSystem;
+class Resources;
 struct Sprite;
 }  // namespace engine
 
@@ -36,63 +46,118 @@ namespace platform {
 
 class Renderer {
  public:
-  // Frames an unused picture or text is kept for.
-  static constexpr unsigned kKeepFrames = 600;
+  // Decoded bytes of pictures and texts held at most: a phone's share for them.
+  static constexpr size_t kDefaultBudget = size_t{40} << 20;
 
-  Renderer(SDL_Renderer* renderer, Fonts& fonts);
+  Renderer(SDL_Renderer* renderer, Fonts& fonts, size_t budget = kDefaultBudget);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
 
-  // Clears the whole target and draws the scene as `fit` maps it (the fit of the
-  // target's own size).
+  // Works out the frame of the scene as `fit` maps it (the fit of the target's
+  // own size), reading the pictures and rendering the texts it needs; whether it
+  // differs from the frame drawn last.
+  bool Prepare(engine::Engine& engine, const engine::ScreenFit& fit);
+  // Clears the whole target and draws the prepared frame.
+  void DrawPrepared();
+  // Both at once.
   void Draw(engine::Engine& engine, const engine::ScreenFit& fit);
+  // Decodes pictures the active scene asked for and has not shown yet, while
+  // `more()` says there is time for another and the budget has room; whether
+  // nothing is left to decode.
+  template <typename More>
+  bool Preload(const engine::Resources& resources, More more) {
+    while (more())
+      if (!PreloadOne(resources)) return true;
+    return false;
+  }
+  // Makes the next Prepare report a change (the window lost what it showed).
+  void Invalidate() { shown_.clear(); }
+
+  size_t bytesHeld() const { return bytes_; }
+  size_t picturesHeld() const { return pictures_.size(); }
+  bool holdsPicture(std::string_view file) const { return pictures_.find(file) != pictures_.end(); }
 
  private:
   struct Picture {
     SDL_Texture* texture = nullptr;  // nullptr: the file could not be read
-    int width = 0, height = 0;
+    unsigned id = 0;                 // unique among every texture made
+    int width = 0, height = 0;       // of the file
+    float scale = 1;                 // texture pixels per file pixel
+    size_t bytes = 0;
     unsigned lastUsed = 0;
+  };
+  // What a rendered text shows; a change of any of these is another texture.
+  using TextKey = std::tuple<std::string, int, bool, bool, int, engine::Align>;
+  using TextKeyView = std::tuple<std::string_view, int, bool, bool, int, engine::Align>;
+  struct TextKeyLess {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+      return TextKeyView(a) < TextKeyView(b);
+    }
   };
   struct RenderedText {
-    // What the texture shows; a change of any of these renders it again.
-    std::string text;
-    int fontSize = 0;
-    bool bold = false;
-    bool outlined = false;
-    int wrapWidth = 0;
-    engine::Align align = engine::Align::Center;
     SDL_Texture* fill = nullptr;
     SDL_Texture* outline = nullptr;
+    unsigned fillId = 0, outlineId = 0;
     int width = 0, height = 0;  // of the fill, canvas units
     int outlinePixels = 0;
+    size_t bytes = 0;
     unsigned lastUsed = 0;
   };
+  // One step of a frame: a picture (or, without one, a filled rectangle) with its
+  // tint, under a clip.
+  struct Command {
+    SDL_Texture* texture = nullptr;
+    unsigned textureId = 0;  // what two frames compare, as a texture's address may be reused
+    SDL_Rect src{};          // w == 0: the whole texture
+    SDL_FRect dst{};
+    SDL_Color color{};
+    int flip = 0;
+    SDL_Rect clip{};
+    bool operator==(const Command& other) const;
+  };
 
-  void DrawObject(engine::GameObject& object, const SDL_Rect& clip);
-  void SetClip(const SDL_Rect& clip);
-  void DrawImage(const engine::GameObject& object, const engine::Image& image);
-  void DrawText(const engine::GameObject& object, const engine::Text& text);
-  void DrawParticles(const engine::GameObject& object, const engine::ParticleSystem& particles);
+  void PrepareObject(engine::GameObject& object, const SDL_Rect& clip);
+  void PrepareImage(const engine::GameObject& object, const engine::Image& image);
+  void PrepareText(const engine::GameObject& object, const engine::Text& text);
+  void PrepareParticles(const engine::GameObject& object, const engine::ParticleSystem& particles);
+  void Add(SDL_Texture* texture, unsigned id, const SDL_Rect& src, const SDL_FRect& dst, engine::Color color, int flip = 0);
   // The object's rectangle in pixels: centre, world scale, size.
   SDL_FRect PixelRect(const engine::GameObject& object, engine::Vec2 size) const;
-  // A plain rectangle of a colour, for what has no picture.
-  void FillRect(const SDL_FRect& rect, engine::Color color);
 
+  // A scene that went takes its pictures and texts with it.
+  void FollowScene(const engine::Resources& resources);
+  bool PreloadOne(const engine::Resources& resources);
   Picture* PictureFor(const engine::Sprite& sprite);
+  Picture Decode(const std::string& file);
+  // The rectangle of a picture's file that a sprite covers, in texture pixels.
+  static SDL_Rect SourceRect(const Picture& picture, const engine::Sprite& sprite);
   RenderedText* TextFor(const engine::Text& text, int wrapWidth);
-  void Render(RenderedText& entry);
-  static void Release(Picture& picture);
-  static void Release(RenderedText& entry);
-  void Sweep();
+  RenderedText Render(const TextKey& key);
+  SDL_Texture* Upload(SDL_Surface* surface, unsigned& id, size_t& bytes);
+  void Release(Picture& picture);
+  void Release(RenderedText& entry);
+  // Lets go of what this frame does not show, the longest unused first, until the
+  // budget holds.
+  void KeepWithinBudget();
 
   SDL_Renderer* renderer_;
   Fonts& fonts_;
+  size_t budget_;
   engine::ScreenFit fit_;
-  SDL_Rect clip_{};  // the clip rectangle the renderer holds now
+  SDL_Rect clip_{};  // the clip rectangle of the commands being added
   unsigned frame_ = 0;
+  unsigned nextTextureId_ = 0;
+  float pictureScale_ = 0;   // the window scale the pictures were made for
+  unsigned scene_ = ~0u;     // the scene whose pictures are held
+  size_t preloaded_ = 0;     // how many of the scene's pictures Preload has seen
+  size_t bytes_ = 0;
+  std::vector<Command> commands_;
+  std::vector<Command> shown_;
   std::map<std::string, Picture, std::less<>> pictures_;
-  std::unordered_map<const engine::Text*, RenderedText> texts_;
+  std::map<TextKey, RenderedText, TextKeyLess> texts_;
   std::vector<Fonts::Line> lines_;
 };
 

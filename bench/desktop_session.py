@@ -177,6 +177,7 @@ def session(bindir, display, work, idle, at):
             side += 1
             time.sleep(0.35)
         result["session_rss"] = peak_rss_mib(proc.pid)
+        (work / "smaps.txt").write_text(Path(f"/proc/{proc.pid}/smaps").read_text())
     finally:
         stop(proc)
     result["frames"] = [line.split() for line in frames.read_text().splitlines() if line.strip()]

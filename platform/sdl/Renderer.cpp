@@ -12,6 +12,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
 #include "engine/ScrollView.h"
+#include "platform/sdl/PictureDecoder.h"
 
 namespace platform {
 
@@ -38,27 +39,6 @@ constexpr float kBareParticleSize = 12;
 // were made for.
 constexpr float kRemakeRatio = 1.25f;
 
-// A picture at `scale` of its size, smoothed; nullptr when it cannot be made.
-// Pictures of four bytes a pixel shrink as they are (a converted copy of a big
-// sheet would cost as much memory again for a moment).
-SDL_Surface* Shrunk(SDL_Surface* picture, float scale) {
-  SDL_Surface* converted = nullptr;
-  if (picture->format->BytesPerPixel != 4) {
-    converted = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!converted) return nullptr;
-  }
-  SDL_Surface* source = converted ? converted : picture;
-  const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(source->w) * scale)));
-  const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(source->h) * scale)));
-  SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, source->format->format);
-  if (small && SDL_SoftStretchLinear(source, nullptr, small, nullptr) != 0) {
-    SDL_FreeSurface(small);
-    small = nullptr;
-  }
-  if (converted) SDL_FreeSurface(converted);
-  return small;
-}
-
 }  // namespace
 
 SDL_Rect ToClip(const SDL_FRect& rect) {
@@ -83,6 +63,7 @@ Renderer::Renderer(SDL_Renderer* renderer, Fonts& fonts, size_t budget)
     : renderer_(renderer), fonts_(fonts), budget_(budget) {}
 
 Renderer::~Renderer() {
+  decoder_.reset();  // its thread stops before the pictures go
   for (auto& [file, picture] : pictures_) Release(picture);
   for (auto& [key, entry] : texts_) Release(entry);
 }
@@ -114,7 +95,7 @@ bool Renderer::Prepare(engine::Engine& engine, const engine::ScreenFit& fit) {
     for (auto& [file, picture] : pictures_) Release(picture);
     pictures_.clear();
     pictureScale_ = scale;
-    preloaded_ = 0;
+    ForgetRequests();
   }
   commands_.clear();
   const SDL_Rect screen = ToClip({0, 0, fit.pixels.x, fit.pixels.y});
@@ -122,7 +103,7 @@ bool Renderer::Prepare(engine::Engine& engine, const engine::ScreenFit& fit) {
   PrepareObject(engine.persistentRoot(), screen);
   PrepareObject(engine.sceneRoot(), screen);
   KeepWithinBudget();
-  return commands_ != shown_;
+  return !drawn_ || commands_ != shown_;
 }
 
 void Renderer::DrawPrepared() {
@@ -150,6 +131,7 @@ void Renderer::DrawPrepared() {
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   shown_.assign(commands_.begin(), commands_.end());  // within the capacity of earlier frames
+  drawn_ = true;
 }
 
 void Renderer::Draw(engine::Engine& engine, const engine::ScreenFit& fit) {
@@ -278,7 +260,7 @@ SDL_Rect Renderer::SourceRect(const Picture& picture, const engine::Sprite& spri
 void Renderer::FollowScene(const engine::Resources& resources) {
   if (resources.scenesBegun() == scene_) return;
   scene_ = resources.scenesBegun();
-  preloaded_ = 0;
+  ForgetRequests();
   for (auto& [key, entry] : texts_) Release(entry);
   texts_.clear();
   const std::vector<std::string>& wanted = resources.scenePictures();
@@ -293,52 +275,90 @@ void Renderer::FollowScene(const engine::Resources& resources) {
   }
 }
 
-bool Renderer::PreloadOne(const engine::Resources& resources) {
+void Renderer::ForgetRequests() {
+  if (decoder_) decoder_->Cancel();
+  requested_.clear();
+  requestedBytes_ = 0;
+  asked_ = 0;
+}
+
+size_t Renderer::Estimate(int fileWidth, int fileHeight) const {
+  const double scale = pictureScale_ > 0 && pictureScale_ < 1 ? pictureScale_ : 1;
+  return static_cast<size_t>(static_cast<double>(fileWidth) * scale * static_cast<double>(fileHeight) * scale * 4);
+}
+
+void Renderer::Answered(const std::string& file) {
+  if (auto it = requested_.find(file); it != requested_.end()) {
+    requestedBytes_ -= it->second;
+    requested_.erase(it);
+  }
+}
+
+bool Renderer::PreloadStep(const engine::Resources& resources, bool more) {
   FollowScene(resources);
+  if (!decoder_) decoder_ = std::make_unique<PictureDecoder>();
+  // What the scene asked for since the last frame goes to the decoder, as long as
+  // the budget has room for it beside what is held and already asked for.
   const std::vector<std::string>& wanted = resources.scenePictures();
-  while (preloaded_ < wanted.size()) {
-    const std::string& file = wanted[preloaded_];
-    if (pictures_.contains(file)) {
-      ++preloaded_;
-      continue;
-    }
+  for (; asked_ < wanted.size(); ++asked_) {
+    const std::string& file = wanted[asked_];
+    if (pictures_.contains(file) || requested_.contains(file)) continue;
     const auto [w, h] = engine::ReadImageSize(file);
-    const double scale = pictureScale_ > 0 ? pictureScale_ : 1;
-    const auto expected = static_cast<size_t>(static_cast<double>(w) * h * scale * scale * 4);
-    if (bytes_ + expected > budget_) return false;  // what is shown comes first
-    ++preloaded_;
-    Picture picture = Decode(file);
-    picture.lastUsed = frame_;
-    pictures_.emplace(file, picture);
+    const size_t expected = Estimate(w, h);
+    if (bytes_ + requestedBytes_ + expected > budget_) continue;  // read when shown, if ever
+    requested_.emplace(file, expected);
+    requestedBytes_ += expected;
+    decoder_->Request(file, pictureScale_);
+  }
+  if (!more) return false;
+  std::optional<PictureDecoder::Finished> finished = decoder_->TakeFinished();
+  if (!finished) return false;
+  Answered(finished->file);
+  if (pictures_.contains(finished->file)) {
+    SDL_FreeSurface(finished->surface);
     return true;
   }
-  return false;
+  Picture picture = Make(*finished);
+  picture.lastUsed = frame_;
+  pictures_.emplace(finished->file, picture);
+  return true;
+}
+
+bool Renderer::preloadSettled(const engine::Resources& resources) const {
+  return requested_.empty() && asked_ >= resources.scenePictures().size();
 }
 
 Renderer::Picture* Renderer::PictureFor(const engine::Sprite& sprite) {
   auto it = pictures_.find(sprite.file);
-  // A file that cannot be read stays a missing picture (and is not read again
-  // while its scene lasts).
-  if (it == pictures_.end()) it = pictures_.emplace(sprite.file, Decode(sprite.file)).first;
+  if (it == pictures_.end()) {
+    // Needed now: from the decoder if it has it under way, else read here. A
+    // file that cannot be read stays a missing picture (and is not read again
+    // while its scene lasts).
+    std::optional<PictureDecoder::Finished> finished;
+    if (decoder_ && requested_.contains(sprite.file)) {
+      Answered(sprite.file);
+      finished = decoder_->Claim(sprite.file);
+    }
+    if (!finished) {
+      finished.emplace();
+      finished->file = sprite.file;
+      finished->surface = LoadPicture(sprite.file, pictureScale_, finished->fileWidth, finished->fileHeight);
+    }
+    it = pictures_.emplace(sprite.file, Make(*finished)).first;
+  }
   it->second.lastUsed = frame_;
   return &it->second;
 }
 
-Renderer::Picture Renderer::Decode(const std::string& file) {
+Renderer::Picture Renderer::Make(PictureDecoder::Finished& finished) {
   Picture picture;
-  SDL_Surface* surface = IMG_Load(file.c_str());
-  if (!surface) return picture;
-  picture.width = surface->w;
-  picture.height = surface->h;
-  if (pictureScale_ > 0 && pictureScale_ < 1) {
-    if (SDL_Surface* small = Shrunk(surface, pictureScale_)) {
-      picture.scale = static_cast<float>(small->w) / static_cast<float>(surface->w);
-      SDL_FreeSurface(surface);
-      surface = small;
-    }
-  }
-  picture.texture = Upload(surface, picture.id, picture.bytes);
-  SDL_FreeSurface(surface);
+  if (!finished.surface) return picture;
+  picture.width = finished.fileWidth;
+  picture.height = finished.fileHeight;
+  picture.scale = static_cast<float>(finished.surface->w) / static_cast<float>(std::max(1, finished.fileWidth));
+  picture.texture = Upload(finished.surface, picture.id, picture.bytes);
+  SDL_FreeSurface(finished.surface);
+  finished.surface = nullptr;
   return picture;
 }
 

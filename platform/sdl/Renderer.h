@@ -23,6 +23,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -32,6 +33,7 @@
 #include "engine/Text.h"
 #include "platform/sdl/Fonts.h"
 #include "engine/ScreenFit.h"
+#include "platform/sdl/PictureDecoder.h"
 
 namespace engine {
 class Engine;
@@ -47,7 +49,7 @@ namespace platform {
 class Renderer {
  public:
   // Decoded bytes of pictures and texts held at most: a phone's share for them.
-  static constexpr size_t kDefaultBudget = size_t{40} << 20;
+  static constexpr size_t kDefaultBudget = size_t{32} << 20;
 
   Renderer(SDL_Renderer* renderer, Fonts& fonts, size_t budget = kDefaultBudget);
   ~Renderer();
@@ -62,17 +64,18 @@ class Renderer {
   void DrawPrepared();
   // Both at once.
   void Draw(engine::Engine& engine, const engine::ScreenFit& fit);
-  // Decodes pictures the active scene asked for and has not shown yet, while
-  // `more()` says there is time for another and the budget has room; whether
-  // nothing is left to decode.
+  // Has the pictures the active scene asked for and has not shown yet read on
+  // the decoder's thread, and makes textures of those read while `more()` says
+  // there is time for another; the budget bounds what is asked for. Whether
+  // every picture asked for is held.
   template <typename More>
   bool Preload(const engine::Resources& resources, More more) {
-    while (more())
-      if (!PreloadOne(resources)) return true;
-    return false;
+    while (PreloadStep(resources, more())) {
+    }
+    return preloadSettled(resources);
   }
   // Makes the next Prepare report a change (the window lost what it showed).
-  void Invalidate() { shown_.clear(); }
+  void Invalidate() { drawn_ = false; }
 
   size_t bytesHeld() const { return bytes_; }
   size_t picturesHeld() const { return pictures_.size(); }
@@ -129,9 +132,16 @@ class Renderer {
 
   // A scene that went takes its pictures and texts with it.
   void FollowScene(const engine::Resources& resources);
-  bool PreloadOne(const engine::Resources& resources);
+  // Asks the decoder for the scene's new pictures; with `more`, makes a texture
+  // of one it has read. Whether one was made.
+  bool PreloadStep(const engine::Resources& resources, bool more);
+  bool preloadSettled(const engine::Resources& resources) const;
+  void ForgetRequests();
+  // A request answered (read, or claimed for drawing): its bytes leave the count.
+  void Answered(const std::string& file);
+  size_t Estimate(int fileWidth, int fileHeight) const;
   Picture* PictureFor(const engine::Sprite& sprite);
-  Picture Decode(const std::string& file);
+  Picture Make(PictureDecoder::Finished& finished);
   // The rectangle of a picture's file that a sprite covers, in texture pixels.
   static SDL_Rect SourceRect(const Picture& picture, const engine::Sprite& sprite);
   RenderedText* TextFor(const engine::Text& text, int wrapWidth);
@@ -152,10 +162,14 @@ class Renderer {
   unsigned nextTextureId_ = 0;
   float pictureScale_ = 0;   // the window scale the pictures were made for
   unsigned scene_ = ~0u;     // the scene whose pictures are held
-  size_t preloaded_ = 0;     // how many of the scene's pictures Preload has seen
+  std::unique_ptr<PictureDecoder> decoder_;  // started by the first Preload
+  size_t asked_ = 0;          // how many of the scene's pictures were looked at
+  std::map<std::string, size_t, std::less<>> requested_;  // asked of the decoder: expected bytes
+  size_t requestedBytes_ = 0;
   size_t bytes_ = 0;
   std::vector<Command> commands_;
-  std::vector<Command> shown_;
+  std::vector<Command> shown_;  // what the target shows, once drawn_
+  bool drawn_ = false;
   std::map<std::string, Picture, std::less<>> pictures_;
   std::map<TextKey, RenderedText, TextKeyLess> texts_;
   std::vector<Fonts::Line> lines_;

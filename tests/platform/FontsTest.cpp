@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,46 @@ TEST_F(FontsTest, MeasuredHeightCountsWrappedLines) {
   const engine::Vec2 wrapped = fonts_->Measure("a few words here", 32, one.x / 2);
   EXPECT_GT(wrapped.y, one.y * 1.5f);
   EXPECT_LE(wrapped.x, one.x / 2 + 1);
+}
+
+// One font per weight serves every size: resized back and forth, with and without
+// an outline, it measures and renders as a font opened at that size does.
+TEST_F(FontsTest, OneFontPerWeightResizedMeasuresAsOneOpenedAtTheSize) {
+  const auto face = platform::FindFontFace(true);
+  ASSERT_TRUE(face.has_value());
+  const std::string text = "Brawnelle 브라우넬 ブラウネル";
+  TTF_Font* shared = nullptr;
+  for (const int size : {40, 18, 64, 18, 40}) {
+    SCOPED_TRACE(size);
+    TTF_Font* opened = TTF_OpenFontIndex(face->file.c_str(), size, face->index);
+    ASSERT_NE(opened, nullptr);
+    for (const int outline : {0, 3, 0}) {
+      TTF_Font* font = fonts_->Get(size, true, outline);
+      ASSERT_NE(font, nullptr);
+      if (!shared) shared = font;
+      EXPECT_EQ(font, shared) << "the same font, resized";
+      TTF_SetFontOutline(opened, outline);
+      int w = 0, h = 0, ow = 0, oh = 0;
+      ASSERT_EQ(TTF_SizeUTF8(font, text.c_str(), &w, &h), 0);
+      ASSERT_EQ(TTF_SizeUTF8(opened, text.c_str(), &ow, &oh), 0);
+      EXPECT_EQ(w, ow);
+      EXPECT_EQ(h, oh);
+      EXPECT_EQ(TTF_FontLineSkip(font), TTF_FontLineSkip(opened));
+      SDL_Surface* a = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+      SDL_Surface* b = TTF_RenderUTF8_Blended(opened, text.c_str(), SDL_Color{255, 255, 255, 255});
+      ASSERT_TRUE(a && b);
+      ASSERT_EQ(a->w, b->w);
+      ASSERT_EQ(a->h, b->h);
+      for (int y = 0; y < a->h; ++y)
+        ASSERT_EQ(std::memcmp(static_cast<Uint8*>(a->pixels) + y * a->pitch, static_cast<Uint8*>(b->pixels) + y * b->pitch,
+                              static_cast<size_t>(a->w) * 4),
+                  0)
+            << "row " << y;
+      SDL_FreeSurface(a);
+      SDL_FreeSurface(b);
+    }
+    TTF_CloseFont(opened);
+  }
 }
 
 }  // namespace

@@ -217,6 +217,28 @@ TEST(TitleCard, FadesInFiftyOneStepsThenShowsTheFirstLine) {
   EXPECT_TRUE(run.Shown("OnClickScreen"));
 }
 
+// The card's fade is timed, not counted: at 20, 30 or 60 frames a second it takes
+// the 0.85 s that 51 steps of 1/60 s take, to within one frame.
+TEST(TitleCard, FadeLastsAsLongAtAnyFrameRate) {
+  for (const float frame : {1.0f / 60, 1.0f / 30, 1.0f / 20}) {
+    SCOPED_TRACE(1 / frame);
+    FixtureAssets assets(Segment("prologue", 0, 87, {{1, {"설명", "Once upon a time."}}}), "");
+    platform::headless::Options options = WithAssets(assets.dir());
+    options.frameSeconds = frame;
+    StoryRun run(options);
+    run.Enter(0, "00.Prologue");
+    const auto& backdrop = run.Find("GO_CoverBackground")->GetComponent<engine::Image>()->color;
+    double fadeStart = -1;
+    for (int frames = 0; run.Shown("GO_CoverBackground") && frames < 1000; ++frames) {
+      run.Frame();
+      if (fadeStart < 0 && backdrop.a < 1) fadeStart = run.engine().time().unscaledTime - frame;
+    }
+    ASSERT_FALSE(run.Shown("GO_CoverBackground"));
+    ASSERT_GE(fadeStart, 0);
+    EXPECT_NEAR(run.engine().time().unscaledTime - fadeStart, 51.0 / 60, frame + 1e-4);
+  }
+}
+
 TEST(TitleCard, SecondSegmentOpensWithoutCardAndWithTheBeatenEnemy) {
   FixtureAssets assets(Segment("ch1_2", 186, 248, {{187, {"Leah", "Ugh..."}}}), "");
   StoryRun run(WithAssets(assets.dir()));

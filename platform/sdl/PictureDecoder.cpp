@@ -1,0 +1,134 @@
+#include "platform/sdl/PictureDecoder.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// A surface at `scale` of its size, smoothed; nullptr when it cannot be made.
+// Pictures of four bytes a pixel shrink as they are (a converted copy of a big
+// sheet would cost as much memory again for a moment).
+SDL_Surface* Shrunk(SDL_Surface* picture, float scale) {
+  SDL_Surface* converted = nullptr;
+  if (picture->format->BytesPerPixel != 4) {
+    converted = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!converted) return nullptr;
+  }
+  SDL_Surface* source = converted ? converted : picture;
+  const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(source->w) * scale)));
+  const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(source->h) * scale)));
+  SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, source->format->format);
+  if (small && SDL_SoftStretchLinear(source, nullptr, small, nullptr) != 0) {
+    SDL_FreeSurface(small);
+    small = nullptr;
+  }
+  if (converted) SDL_FreeSurface(converted);
+  return small;
+}
+
+}  // namespace
+
+SDL_Surface* LoadPicture(const std::string& file, float scale, int& fileWidth, int& fileHeight) {
+  SDL_Surface* surface = IMG_Load(file.c_str());
+  if (!surface) return nullptr;
+  fileWidth = surface->w;
+  fileHeight = surface->h;
+  if (scale > 0 && scale < 1) {
+    if (SDL_Surface* small = Shrunk(surface, scale)) {
+      SDL_FreeSurface(surface);
+      surface = small;
+    }
+  }
+  return surface;
+}
+
+PictureDecoder::PictureDecoder() : worker_([this] { Work(); }) {}
+
+PictureDecoder::~PictureDecoder() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  worker_.join();
+  for (Finished& finished : done_) SDL_FreeSurface(finished.surface);
+}
+
+void PictureDecoder::Request(const std::string& file, float scale) {
+  {
+    std::lock_guard lock(mutex_);
+    queue_.push_back({file, scale});
+  }
+  wake_.notify_all();
+}
+
+std::optional<PictureDecoder::Finished> PictureDecoder::TakeFinished() {
+  std::optional<Finished> taken;
+  {
+    std::lock_guard lock(mutex_);
+    if (done_.empty()) return taken;
+    taken = std::move(done_.front());
+    done_.pop_front();
+  }
+  wake_.notify_all();  // room for the next one
+  return taken;
+}
+
+std::optional<PictureDecoder::Finished> PictureDecoder::Claim(const std::string& file) {
+  std::unique_lock lock(mutex_);
+  std::erase_if(queue_, [&](const Job& job) { return job.file == file; });
+  finished_.wait(lock, [&] { return working_ != file; });
+  std::optional<Finished> taken;
+  auto it = std::find_if(done_.begin(), done_.end(), [&](const Finished& f) { return f.file == file; });
+  if (it == done_.end()) return taken;
+  taken = std::move(*it);
+  done_.erase(it);
+  lock.unlock();
+  wake_.notify_all();
+  return taken;
+}
+
+void PictureDecoder::Cancel() {
+  std::deque<Finished> dropped;
+  {
+    std::lock_guard lock(mutex_);
+    queue_.clear();
+    dropped.swap(done_);
+    ++generation_;
+  }
+  for (Finished& finished : dropped) SDL_FreeSurface(finished.surface);
+  wake_.notify_all();
+}
+
+bool PictureDecoder::idle() {
+  std::lock_guard lock(mutex_);
+  return queue_.empty() && done_.empty() && working_.empty();
+}
+
+void PictureDecoder::Work() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    wake_.wait(lock, [&] { return stopping_ || (!queue_.empty() && done_.size() < kMostWaiting); });
+    if (stopping_) return;
+    Job job = std::move(queue_.front());
+    queue_.pop_front();
+    working_ = job.file;
+    const unsigned generation = generation_;
+    lock.unlock();
+
+    Finished finished{job.file, nullptr, 0, 0};
+    finished.surface = LoadPicture(job.file, job.scale, finished.fileWidth, finished.fileHeight);
+
+    lock.lock();
+    working_.clear();
+    if (generation == generation_) done_.push_back(std::move(finished));
+    else if (finished.surface) SDL_FreeSurface(finished.surface);
+    finished_.notify_all();
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,220 @@
+// What the renderer keeps and what it lets go, and when a frame needs drawing:
+// a frame the same as the one shown is reported unchanged, any change to what
+// it shows is reported, a scene takes its pictures with it, the bytes held stay
+// within the budget, a scene's pictures are read ahead on the decoder's thread,
+// and pictures are kept at the scale the window shows them at.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "platform/headless/Runtime.h"
+#include "platform/sdl/Renderer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::GameObject;
+
+// A software renderer on a surface, and the scene renderer on it.
+class Target {
+ public:
+  Target(int width, int height, size_t budget) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    sdl_ = SDL_CreateSoftwareRenderer(surface_);
+    renderer_ = std::make_unique<platform::Renderer>(sdl_, fonts_, budget);
+  }
+  ~Target() {
+    renderer_.reset();
+    SDL_DestroyRenderer(sdl_);
+    SDL_FreeSurface(surface_);
+  }
+  platform::Renderer& renderer() { return *renderer_; }
+  engine::ScreenFit fit() const { return engine::ScreenFit::For(surface_->w, surface_->h); }
+  // Works the frame out; draws it when it changed. Whether it changed.
+  bool Frame(engine::Engine& engine) {
+    const bool changed = renderer_->Prepare(engine, fit());
+    if (changed) renderer_->DrawPrepared();
+    return changed;
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  platform::Fonts fonts_;
+  std::unique_ptr<platform::Renderer> renderer_;
+};
+
+constexpr int kSide = 64;                                 // of every test picture
+constexpr size_t kPictureBytes = size_t{kSide} * kSide * 4;  // one of them at full scale
+
+class RendererCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    assets_ = fs::temp_directory_path() / ("brawnelle-cache-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(assets_ / "Img");
+    for (int i = 0; i < 6; ++i) {
+      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+      SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, Uint8(40 * i), 200, 100, 255));
+      ASSERT_EQ(IMG_SavePNG(s, File(i).c_str()), 0);
+      SDL_FreeSurface(s);
+    }
+    run_ = std::make_unique<platform::headless::Runtime>(platform::headless::Options{.prefsDir = {}, .assets = assets_});
+  }
+  void TearDown() override {
+    run_.reset();
+    fs::remove_all(assets_);
+  }
+
+  std::string File(int i) const { return (assets_ / "Img" / ("p" + std::to_string(i) + ".png")).string(); }
+  engine::Engine& engine() { return run_->engine(); }
+
+  // Loads a scene of one picture object per index (shown or not) and runs a frame.
+  void LoadScene(const std::string& name, std::initializer_list<int> shown, std::initializer_list<int> hidden = {}) {
+    engine().scenes().Register(name, [this, shown, hidden](GameObject& root) {
+      for (int i : shown) Add(root, i, true);
+      for (int i : hidden) Add(root, i, false);
+    });
+    run_->Load(name);
+    run_->Frame();
+  }
+  GameObject& Add(GameObject& root, int i, bool shown) {
+    GameObject& o = root.CreateChild("P" + std::to_string(i));
+    o.size = {kSide, kSide};
+    o.position = {static_cast<float>(i * 80 - 200), 0, 0};
+    o.AddComponent<engine::Image>(engine().resources().LoadSprite("Img/p" + std::to_string(i)));
+    o.SetActive(shown);
+    return o;
+  }
+
+  fs::path assets_;
+  std::unique_ptr<platform::headless::Runtime> run_;
+};
+
+TEST_F(RendererCacheTest, AFrameLikeTheOneShownIsUnchangedAndEveryChangeToItShows) {
+  struct Case {
+    const char* what;
+    std::function<void(GameObject& picture, engine::Text& label)> change;
+  };
+  const Case cases[] = {
+      {"moved", [](GameObject& o, engine::Text&) { o.position.x += 1; }},
+      {"scaled", [](GameObject& o, engine::Text&) { o.scale.y = 0.5f; }},
+      {"recoloured", [](GameObject& o, engine::Text&) { o.GetComponent<engine::Image>()->color.g = 0.5f; }},
+      {"faded", [](GameObject& o, engine::Text&) { o.GetComponent<engine::Image>()->color.a = 0.9f; }},
+      {"mirrored", [](GameObject& o, engine::Text&) { o.GetComponent<engine::Image>()->flipX = true; }},
+      {"filled in part", [](GameObject& o, engine::Text&) { o.GetComponent<engine::Image>()->fillAmount = 0.5f; }},
+      {"another picture",
+       [this](GameObject& o, engine::Text&) { o.GetComponent<engine::Image>()->sprite = engine().resources().LoadSprite("Img/p5"); }},
+      {"hidden", [](GameObject& o, engine::Text&) { o.SetActive(false); }},
+      {"another text", [](GameObject&, engine::Text& t) { t.text = "Brawnelle!"; }},
+      {"bold text", [](GameObject&, engine::Text& t) { t.bold = true; }},
+      {"text recoloured", [](GameObject&, engine::Text& t) { t.color.r = 0.2f; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* picture = nullptr;
+    engine::Text* label = nullptr;
+    engine().scenes().Register(c.what, [&](GameObject& root) {
+      picture = &Add(root, 0, true);
+      GameObject& text = root.CreateChild("Txt_Title");
+      text.size = {400, 100};
+      label = &text.AddComponent<engine::Text>("Brawnelle", 40);
+    });
+    run_->Load(c.what);
+    run_->Frame();
+    Target target(720, 1280, platform::Renderer::kDefaultBudget);
+    EXPECT_TRUE(target.Frame(engine())) << "the first frame is drawn";
+    run_->Frame();
+    EXPECT_FALSE(target.Frame(engine())) << "nothing changed";
+    c.change(*picture, *label);
+    run_->Frame();
+    EXPECT_TRUE(target.Frame(engine()));
+    EXPECT_FALSE(target.Frame(engine())) << "and then it is steady again";
+    target.renderer().Invalidate();
+    EXPECT_TRUE(target.Frame(engine())) << "a window that lost its frame draws it again";
+  }
+}
+
+TEST_F(RendererCacheTest, ASceneThatGoesTakesItsPicturesAlongButNotThoseTheNextOneAsksFor) {
+  Target target(720, 1280, platform::Renderer::kDefaultBudget);
+  LoadScene("One", {0, 1, 2});
+  target.Frame(engine());
+  EXPECT_EQ(target.renderer().picturesHeld(), 3u);
+  LoadScene("Two", {3}, {1});  // asks for picture 1, does not show it yet
+  target.Frame(engine());
+  EXPECT_FALSE(target.renderer().holdsPicture(File(0)));
+  EXPECT_FALSE(target.renderer().holdsPicture(File(2)));
+  EXPECT_TRUE(target.renderer().holdsPicture(File(1)));
+  EXPECT_TRUE(target.renderer().holdsPicture(File(3)));
+  EXPECT_EQ(target.renderer().bytesHeld(), 2 * kPictureBytes);
+}
+
+TEST_F(RendererCacheTest, PicturesHeldStayWithinTheBudgetAndWhatIsShownStays) {
+  Target target(720, 1280, 3 * kPictureBytes);
+  LoadScene("All", {}, {0, 1, 2, 3, 4});
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 5; ++i) objects.push_back(run_->Find("P" + std::to_string(i)));
+  // One picture after another, the way an enemy's poses follow one another.
+  for (int round = 0; round < 2; ++round)
+    for (int i = 0; i < 5; ++i) {
+      for (int j = 0; j < 5; ++j) objects[j]->SetActive(j == i);
+      run_->Frame();
+      target.Frame(engine());
+      EXPECT_LE(target.renderer().bytesHeld(), 3 * kPictureBytes);
+      EXPECT_TRUE(target.renderer().holdsPicture(File(i)));
+    }
+  // Two shown at once fit; the longest unused went first.
+  objects[0]->SetActive(true);
+  run_->Frame();
+  target.Frame(engine());
+  EXPECT_TRUE(target.renderer().holdsPicture(File(0)));
+  EXPECT_TRUE(target.renderer().holdsPicture(File(4)));
+  EXPECT_TRUE(target.renderer().holdsPicture(File(3)));
+  EXPECT_FALSE(target.renderer().holdsPicture(File(1)));
+  EXPECT_FALSE(target.renderer().holdsPicture(File(2)));
+}
+
+TEST_F(RendererCacheTest, PreloadReadsTheScenesPicturesAheadAsFarAsTheBudgetGoes) {
+  Target target(720, 1280, 3 * kPictureBytes);
+  LoadScene("Ahead", {}, {0, 1, 2, 3});
+  EXPECT_TRUE(target.Frame(engine())) << "an empty frame, drawn once";
+  EXPECT_EQ(target.renderer().picturesHeld(), 0u);
+  bool settled = false;
+  for (int tries = 0; tries < 5000 && !settled; ++tries) {
+    settled = target.renderer().Preload(engine().resources(), [] { return true; });
+    if (!settled) SDL_Delay(1);
+  }
+  ASSERT_TRUE(settled);
+  EXPECT_EQ(target.renderer().picturesHeld(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(target.renderer().holdsPicture(File(i))) << i;
+  EXPECT_FALSE(target.renderer().holdsPicture(File(3))) << "past the budget: read when it is shown";
+  // Shown now, the read-ahead pictures are drawn as they are.
+  run_->Find("P1")->SetActive(true);
+  run_->Frame();
+  EXPECT_TRUE(target.Frame(engine()));
+  EXPECT_EQ(target.renderer().picturesHeld(), 3u);
+}
+
+TEST_F(RendererCacheTest, PicturesAreKeptAtTheWindowsScaleAndMadeAgainWhenItChangesMuch) {
+  LoadScene("Scaled", {0});
+  Target target(720, 1280, platform::Renderer::kDefaultBudget);
+  platform::Renderer& renderer = target.renderer();
+  renderer.Prepare(engine(), engine::ScreenFit::For(360, 640));
+  EXPECT_EQ(renderer.bytesHeld(), kPictureBytes / 4);
+  renderer.Prepare(engine(), engine::ScreenFit::For(380, 676));
+  EXPECT_EQ(renderer.bytesHeld(), kPictureBytes / 4) << "a small resize keeps what was made";
+  renderer.Prepare(engine(), engine::ScreenFit::For(720, 1280));
+  EXPECT_EQ(renderer.bytesHeld(), kPictureBytes) << "made again, at its own size";
+  renderer.Prepare(engine(), engine::ScreenFit::For(1440, 2560));
+  EXPECT_EQ(renderer.bytesHeld(), kPictureBytes) << "never above its own size";
+}
+
+}  // namespace

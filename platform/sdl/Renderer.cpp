@@ -97,6 +97,9 @@ bool Renderer::Prepare(engine::Engine& engine, const engine::ScreenFit& fit) {
     pictureScale_ = scale;
     ForgetRequests();
   }
+  // A new scene's pictures are read on the decoder's thread while this frame
+  // reads those it shows.
+  AskDecoder(engine.resources());
   commands_.clear();
   const SDL_Rect screen = ToClip({0, 0, fit.pixels.x, fit.pixels.y});
   clip_ = screen;
@@ -294,9 +297,8 @@ void Renderer::Answered(const std::string& file) {
   }
 }
 
-bool Renderer::PreloadStep(const engine::Resources& resources, bool more) {
-  FollowScene(resources);
-  if (!decoder_) decoder_ = std::make_unique<PictureDecoder>();
+void Renderer::AskDecoder(const engine::Resources& resources) {
+  if (!decoder_) return;
   // What the scene asked for since the last frame goes to the decoder, as long as
   // the budget has room for it beside what is held and already asked for.
   const std::vector<std::string>& wanted = resources.scenePictures();
@@ -310,6 +312,12 @@ bool Renderer::PreloadStep(const engine::Resources& resources, bool more) {
     requestedBytes_ += expected;
     decoder_->Request(file, pictureScale_);
   }
+}
+
+bool Renderer::PreloadStep(const engine::Resources& resources, bool more) {
+  FollowScene(resources);
+  if (!decoder_) decoder_ = std::make_unique<PictureDecoder>();
+  AskDecoder(resources);
   if (!more) return false;
   std::optional<PictureDecoder::Finished> finished = decoder_->TakeFinished();
   if (!finished) return false;

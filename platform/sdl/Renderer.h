@@ -136,6 +136,7 @@ class Renderer {
   // of one it has read. Whether one was made.
   bool PreloadStep(const engine::Resources& resources, bool more);
   bool preloadSettled(const engine::Resources& resources) const;
+  void AskDecoder(const engine::Resources& resources);
   void ForgetRequests();
   // A request answered (read, or claimed for drawing): its bytes leave the count.
   void Answered(const std::string& file);

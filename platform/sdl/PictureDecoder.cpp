@@ -32,18 +32,21 @@ SDL_Surface* Shrunk(SDL_Surface* picture, float scale) {
 
 }  // namespace
 
-SDL_Surface* LoadPicture(const std::string& file, float scale, int& fileWidth, int& fileHeight) {
+LoadedPicture LoadPicture(const std::string& file, float scale) {
+  LoadedPicture loaded{file};
   SDL_Surface* surface = IMG_Load(file.c_str());
-  if (!surface) return nullptr;
-  fileWidth = surface->w;
-  fileHeight = surface->h;
+  if (!surface) return loaded;
+  loaded.fileWidth = surface->w;
+  loaded.fileHeight = surface->h;
+  loaded.opaque = !SDL_ISPIXELFORMAT_ALPHA(surface->format->format) && !SDL_HasColorKey(surface);
   if (scale > 0 && scale < 1) {
     if (SDL_Surface* small = Shrunk(surface, scale)) {
       SDL_FreeSurface(surface);
       surface = small;
     }
   }
-  return surface;
+  loaded.surface = surface;
+  return loaded;
 }
 
 PictureDecoder::PictureDecoder() : worker_([this] { Work(); }) {}
@@ -120,8 +123,7 @@ void PictureDecoder::Work() {
     const unsigned generation = generation_;
     lock.unlock();
 
-    Finished finished{job.file, nullptr, 0, 0};
-    finished.surface = LoadPicture(job.file, job.scale, finished.fileWidth, finished.fileHeight);
+    Finished finished = LoadPicture(job.file, job.scale);
 
     lock.lock();
     working_.clear();

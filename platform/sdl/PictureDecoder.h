@@ -23,17 +23,19 @@
 
 namespace platform {
 
-// A picture file read into a surface at `scale` of its size (never above it),
-// smoothed; nullptr when the file cannot be read.
-SDL_Surface* LoadPicture(const std::string& file, float scale, int& fileWidth, int& fileHeight);
+// A picture file read into a surface.
+struct LoadedPicture {
+  std::string file;
+  SDL_Surface* surface = nullptr;  // nullptr: the file cannot be read; the receiver frees it
+  int fileWidth = 0, fileHeight = 0;
+  bool opaque = false;  // the file has no transparency at all
+};
+// Reads a picture file at `scale` of its size (never above it), smoothed.
+LoadedPicture LoadPicture(const std::string& file, float scale);
 
 class PictureDecoder {
  public:
-  struct Finished {
-    std::string file;
-    SDL_Surface* surface = nullptr;  // the receiver frees it
-    int fileWidth = 0, fileHeight = 0;
-  };
+  using Finished = LoadedPicture;
 
   PictureDecoder();
   ~PictureDecoder();

@@ -101,10 +101,23 @@ bool Renderer::Prepare(engine::Engine& engine, const engine::ScreenFit& fit) {
   // reads those it shows.
   AskDecoder(engine.resources());
   commands_.clear();
-  const SDL_Rect screen = ToClip({0, 0, fit.pixels.x, fit.pixels.y});
-  clip_ = screen;
-  PrepareObject(engine.persistentRoot(), screen);
-  PrepareObject(engine.sceneRoot(), screen);
+  screen_ = ToClip({0, 0, fit.pixels.x, fit.pixels.y});
+  // First the topmost opaque picture that covers the whole screen: nothing under
+  // it shows, so nothing under it is read, rendered or drawn (a new scene's
+  // title card hides the scene being set up beneath it).
+  findingCover_ = true;
+  covers_.clear();
+  Walk(engine);
+  firstShown_ = 0;
+  for (auto it = covers_.rbegin(); it != covers_.rend(); ++it) {
+    const Picture* picture = PictureFor(*it->second);
+    if (picture->texture && picture->opaque) {
+      firstShown_ = it->first;
+      break;
+    }
+  }
+  findingCover_ = false;
+  Walk(engine);
   KeepWithinBudget();
   return !drawn_ || commands_ != shown_;
 }
@@ -154,18 +167,46 @@ SDL_FRect Renderer::PixelRect(const engine::GameObject& object, engine::Vec2 siz
   return {fit_.PixelX(at.x) - w / 2, fit_.PixelY(at.y) - h / 2, w, h};
 }
 
+void Renderer::Walk(engine::Engine& engine) {
+  item_ = 0;
+  PrepareObject(engine.persistentRoot(), screen_);
+  PrepareObject(engine.sceneRoot(), screen_);
+}
+
 void Renderer::PrepareObject(engine::GameObject& object, const SDL_Rect& clip) {
   if (!object.activeSelf() || object.pendingDestroy() || clip.w <= 0 || clip.h <= 0) return;
   clip_ = clip;
   const engine::ScrollView* view = nullptr;
   for (const auto& component : object.components()) {
-    if (const auto* image = dynamic_cast<const engine::Image*>(component.get())) PrepareImage(object, *image);
-    else if (const auto* text = dynamic_cast<const engine::Text*>(component.get())) PrepareText(object, *text);
-    else if (const auto* particles = dynamic_cast<const engine::ParticleSystem*>(component.get())) PrepareParticles(object, *particles);
-    else if (const auto* scroll = dynamic_cast<const engine::ScrollView*>(component.get())) view = scroll;
+    const auto* image = dynamic_cast<const engine::Image*>(component.get());
+    const auto* text = image ? nullptr : dynamic_cast<const engine::Text*>(component.get());
+    const auto* particles = image || text ? nullptr : dynamic_cast<const engine::ParticleSystem*>(component.get());
+    if (!image && !text && !particles) {
+      if (const auto* scroll = dynamic_cast<const engine::ScrollView*>(component.get())) view = scroll;
+      continue;
+    }
+    // Items are counted alike in both walks, so the cover found in the first is
+    // where the second begins to draw.
+    const size_t item = item_++;
+    if (findingCover_) {
+      if (image && Covers(object, *image)) covers_.emplace_back(item, image->sprite.get());
+      continue;
+    }
+    if (item < firstShown_) continue;
+    if (image) PrepareImage(object, *image);
+    else if (text) PrepareText(object, *text);
+    else PrepareParticles(object, *particles);
   }
   const SDL_Rect inner = view ? Intersect(clip, ToClip(PixelRect(object, object.RectSize()))) : clip;
   for (size_t i = 0; i < object.children().size(); ++i) PrepareObject(*object.children()[i], inner);
+}
+
+bool Renderer::Covers(const engine::GameObject& object, const engine::Image& image) const {
+  if (!image.sprite || image.sprite->empty() || Byte(image.color.a) < 255 || image.fillAmount < 1) return false;
+  if (!Same(clip_, screen_)) return false;
+  const SDL_FRect dst = PixelRect(object, object.RectSize());
+  return dst.x <= static_cast<float>(screen_.x) && dst.y <= static_cast<float>(screen_.y) &&
+         dst.x + dst.w >= static_cast<float>(screen_.x + screen_.w) && dst.y + dst.h >= static_cast<float>(screen_.y + screen_.h);
 }
 
 void Renderer::PrepareImage(const engine::GameObject& object, const engine::Image& image) {
@@ -347,11 +388,7 @@ Renderer::Picture* Renderer::PictureFor(const engine::Sprite& sprite) {
       Answered(sprite.file);
       finished = decoder_->Claim(sprite.file);
     }
-    if (!finished) {
-      finished.emplace();
-      finished->file = sprite.file;
-      finished->surface = LoadPicture(sprite.file, pictureScale_, finished->fileWidth, finished->fileHeight);
-    }
+    if (!finished) finished = LoadPicture(sprite.file, pictureScale_);
     it = pictures_.emplace(sprite.file, Make(*finished)).first;
   }
   it->second.lastUsed = frame_;
@@ -363,6 +400,7 @@ Renderer::Picture Renderer::Make(PictureDecoder::Finished& finished) {
   if (!finished.surface) return picture;
   picture.width = finished.fileWidth;
   picture.height = finished.fileHeight;
+  picture.opaque = finished.opaque;
   picture.scale = static_cast<float>(finished.surface->w) / static_cast<float>(std::max(1, finished.fileWidth));
   picture.texture = Upload(finished.surface, picture.id, picture.bytes);
   SDL_FreeSurface(finished.surface);

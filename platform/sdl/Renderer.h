@@ -12,6 +12,8 @@
 // A frame is worked out first (Prepare: the list of rectangles, pictures, tints
 // and clips it is made of) and drawn after (DrawPrepared). Two frames with the
 // same list look the same, so the window is not redrawn while nothing changes.
+// What lies under the topmost opaque picture that covers the whole screen (a
+// title card, a loading picture) cannot show, and is neither read nor drawn.
 //
 // Pictures are decoded while a scene comes in (Preload, from the files the scene
 // asked for), kept at the size the window shows them at, and let go when the
@@ -27,6 +29,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -87,6 +90,7 @@ class Renderer {
     unsigned id = 0;                 // unique among every texture made
     int width = 0, height = 0;       // of the file
     float scale = 1;                 // texture pixels per file pixel
+    bool opaque = false;             // no pixel lets what is beneath show
     size_t bytes = 0;
     unsigned lastUsed = 0;
   };
@@ -122,7 +126,11 @@ class Renderer {
     bool operator==(const Command& other) const;
   };
 
+  // One walk of the tree in drawing order: looking for covers, or adding commands.
+  void Walk(engine::Engine& engine);
   void PrepareObject(engine::GameObject& object, const SDL_Rect& clip);
+  // Whether an image is drawn fully opaque over the whole screen, if its picture is.
+  bool Covers(const engine::GameObject& object, const engine::Image& image) const;
   void PrepareImage(const engine::GameObject& object, const engine::Image& image);
   void PrepareText(const engine::GameObject& object, const engine::Text& text);
   void PrepareParticles(const engine::GameObject& object, const engine::ParticleSystem& particles);
@@ -158,7 +166,12 @@ class Renderer {
   Fonts& fonts_;
   size_t budget_;
   engine::ScreenFit fit_;
+  SDL_Rect screen_{};  // the whole target
   SDL_Rect clip_{};  // the clip rectangle of the commands being added
+  bool findingCover_ = false;
+  size_t item_ = 0;        // images, texts and particle systems walked so far
+  size_t firstShown_ = 0;  // the first of them drawn: the topmost cover
+  std::vector<std::pair<size_t, const engine::Sprite*>> covers_;  // candidates, in drawing order
   unsigned frame_ = 0;
   unsigned nextTextureId_ = 0;
   float pictureScale_ = 0;   // the window scale the pictures were made for

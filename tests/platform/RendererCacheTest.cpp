@@ -2,7 +2,8 @@
 // a frame the same as the one shown is reported unchanged, any change to what
 // it shows is reported, a scene takes its pictures with it, the bytes held stay
 // within the budget, a scene's pictures are read ahead on the decoder's thread,
-// and pictures are kept at the scale the window shows them at.
+// pictures are kept at the scale the window shows them at, and what an opaque
+// cover hides is not read.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -215,6 +216,47 @@ TEST_F(RendererCacheTest, PicturesAreKeptAtTheWindowsScaleAndMadeAgainWhenItChan
   EXPECT_EQ(renderer.bytesHeld(), kPictureBytes) << "made again, at its own size";
   renderer.Prepare(engine(), engine::ScreenFit::For(1440, 2560));
   EXPECT_EQ(renderer.bytesHeld(), kPictureBytes) << "never above its own size";
+}
+
+TEST_F(RendererCacheTest, NothingUnderAnOpaqueCoverOfTheWholeCanvasIsReadOrDrawn) {
+  // An opaque picture (no alpha channel), the size of the canvas.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 72, 128, 24, SDL_PIXELFORMAT_RGB24);
+  SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 20, 30, 90));
+  ASSERT_EQ(IMG_SavePNG(s, (assets_ / "Img/cover.png").c_str()), 0);
+  SDL_FreeSurface(s);
+  GameObject* cover = nullptr;
+  engine().scenes().Register("Covered", [&](GameObject& root) {
+    Add(root, 0, true);
+    cover = &root.CreateChild("Cover");
+    cover->size = {720, 1280};
+    cover->AddComponent<engine::Image>(engine().resources().LoadSprite("Img/cover"));
+    Add(root, 1, true);  // above the cover
+  });
+  run_->Load("Covered");
+  run_->Frame();
+  Target target(720, 1280, platform::Renderer::kDefaultBudget);
+  target.Frame(engine());
+  EXPECT_FALSE(target.renderer().holdsPicture(File(0))) << "under the cover";
+  EXPECT_TRUE(target.renderer().holdsPicture(File(1)));
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case uncovering[] = {
+      {"faded a little", [&] { cover->GetComponent<engine::Image>()->color.a = 0.99f; }},
+      {"smaller than the canvas", [&] { cover->scale.x = 0.99f; }},
+      {"moved off the edge", [&] { cover->position.y = 2; }},
+  };
+  for (const Case& c : uncovering) {
+    SCOPED_TRACE(c.what);
+    cover->GetComponent<engine::Image>()->color.a = 1;
+    cover->scale.x = 1;
+    cover->position.y = 0;
+    c.change();
+    run_->Frame();
+    EXPECT_TRUE(target.Frame(engine()));
+    EXPECT_TRUE(target.renderer().holdsPicture(File(0))) << "shows under the cover";
+  }
 }
 
 }  // namespace

@@ -50,14 +50,14 @@ def targets(bindir, work):
     """Canvas positions of the buttons the session presses, from a headless run."""
     script = work / "positions.txt"
     script.write_text("wait 4\ndump\ntap OnClickPart1\nwait 0.5\ndump\ntap GO_ListPart1/OnClickStart\nwait 3\n"
-                      "dump\ntap Btn_Skip\nwait 3\ntap Btn_Skip\nwait 4\ndump\n")
+                      "dump\ntap OnClickSkip\nwait 3\ntap OnClickSkip\nwait 4\ndump\n")
     log = work / "positions.log"
     subprocess.run([str(bindir / "brawnelle-driver"), str(script), "--log", str(log)], check=True)
     dumps = [json.loads(line) for line in log.read_text().splitlines() if '"event":"dump"' in line]
     menu, popup, story, battle = (world_positions(d) for d in dumps)
-    return {"part1": menu["OnClickPart1"], "start": popup["GO_ListPart1/OnClickStart"], "screen": story["GO_Screen"],
-            "skip": story["Btn_Skip"], "close": battle["GO_Tutorial/GO_Close"], "left": battle["GO_HUD/Btn_Left"],
-            "right": battle["GO_HUD/Btn_Right"]}
+    return {"part1": menu["OnClickPart1"], "start": popup["GO_ListPart1/OnClickStart"],
+            "screen": story["OnClickScreen"], "skip": story["OnClickSkip"], "close": battle["GO_Tutorial/OnClickClose"],
+            "left": battle["GO_HUD/OnClickLeftButton"], "right": battle["GO_HUD/OnClickRightButton"]}
 
 
 def window_pixel(canvas, window=(450, 800)):

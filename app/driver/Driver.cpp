@@ -1,11 +1,13 @@
 #include "app/driver/Driver.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 
 #include "app/driver/Shot.h"
 #include "engine/Behaviour.h"
 #include "engine/Button.h"
+#include "engine/DrawList.h"
 #include "engine/Image.h"
 #include "engine/Json.h"
 #include "engine/Numbers.h"
@@ -58,6 +60,17 @@ void DescribeTree(const engine::GameObject& object, std::string& out) {
     out += DescribeObject(*child);
     DescribeTree(*child, out);
   }
+}
+
+// The frame's draw commands as JSON lines, as every runtime computes them.
+bool WriteDrawList(engine::Engine& engine, const std::string& file) {
+  engine::DrawList list;
+  list.Build(engine);
+  const std::string text = list.ToJson();
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (!out) return false;
+  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  return std::fclose(out) == 0 && written;
 }
 
 }  // namespace
@@ -167,6 +180,8 @@ Outcome Driver::Execute(const Command& command) {
   } else if (command.name == "shot") {
     if (std::optional<std::string> failure = DrawShot(run_->engine(), a[0], options_.screenWidth, options_.screenHeight))
       return Mistake(command, *failure);
+  } else if (command.name == "drawlist") {
+    if (!WriteDrawList(run_->engine(), a[0])) return Mistake(command, "could not write the draw list '" + a[0] + "'");
   } else if (command.name == "dump") {
     Dump();
   } else if (command.name == "quit") {

@@ -34,6 +34,7 @@ const std::vector<Syntax>& Commands() {
       {"stage", {{Arg::Int}}},
       {"load", {{Arg::Word}}},
       {"shot", {{Arg::Rest}}},
+      {"drawlist", {{Arg::Rest}}},
       {"dump", {{}}},
       {"quit", {{}}},
   };
@@ -90,7 +91,7 @@ ParsedScript ParseScript(std::string_view text) {
       script.error = ScriptError{line, "unknown command '" + command.name + "'"};
       return script;
     }
-    // A path (prefs DIR, shot FILE) is the rest of the line, spaces and all.
+    // A path (prefs DIR, shot FILE, drawlist FILE) is the rest of the line, spaces and all.
     if (!syntax->forms.front().empty() && syntax->forms.front().back() == Arg::Rest) {
       std::string rest;
       std::getline(words >> std::ws, rest);

@@ -1,0 +1,187 @@
+#include "engine/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Json.h"
+#include "engine/Image.h"
+#include "engine/ParticleSystem.h"
+#include "engine/Resources.h"
+#include "engine/ScrollView.h"
+
+namespace engine {
+
+namespace {
+
+bool EndsWith(std::string_view text, std::string_view tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+float ToCanvasX(float worldX) { return worldX + DrawList::kCanvasWidth / 2; }
+float ToCanvasY(float worldY) { return DrawList::kCanvasHeight / 2 - worldY; }
+
+// A number as the JSON of a list shows it: to a thousandth, with no "-0".
+std::string Number(float value) {
+  char buffer[32];
+  const double rounded = std::round(static_cast<double>(value) * 1000) / 1000;
+  std::snprintf(buffer, sizeof buffer, "%.3f", rounded == 0 ? 0.0 : rounded);
+  std::string text = buffer;
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+std::string Rect(const DrawRect& r) {
+  return "[" + Number(r.x) + "," + Number(r.y) + "," + Number(r.w) + "," + Number(r.h) + "]";
+}
+
+std::string Colour(Color c) {
+  return "[" + Number(c.r) + "," + Number(c.g) + "," + Number(c.b) + "," + Number(c.a) + "]";
+}
+
+const char* AlignName(Align align) {
+  return align == Align::Left ? "left" : align == Align::Right ? "right" : "center";
+}
+
+const char* VAlignName(VAlign align) {
+  return align == VAlign::Top ? "top" : align == VAlign::Bottom ? "bottom" : "middle";
+}
+
+}  // namespace
+
+int DrawList::OutlinePixels(int fontSize) { return std::max(1, fontSize / 16); }
+
+DrawRect CanvasRect(const GameObject& object, Vec2 size) {
+  const Vec3 at = object.WorldPosition();
+  const Vec3 scale = object.WorldScale();
+  const float w = std::abs(size.x * scale.x), h = std::abs(size.y * scale.y);
+  return {ToCanvasX(at.x) - w / 2, ToCanvasY(at.y) - h / 2, w, h};
+}
+
+void DrawList::Build(Engine& engine) {
+  commands_.clear();
+  AddObject(engine.persistentRoot());
+  AddObject(engine.sceneRoot());
+}
+
+void DrawList::AddObject(const GameObject& object) {
+  if (!object.activeSelf() || object.pendingDestroy()) return;
+  bool clips = false;
+  for (const auto& component : object.components()) {
+    if (const auto* image = dynamic_cast<const Image*>(component.get())) AddImage(object, *image);
+    else if (const auto* text = dynamic_cast<const Text*>(component.get())) AddText(object, *text);
+    else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component.get())) AddParticles(object, *particles);
+    else if (dynamic_cast<const ScrollView*>(component.get())) clips = true;
+  }
+  if (clips) commands_.push_back({.kind = DrawCommand::Kind::Clip, .dst = CanvasRect(object, object.RectSize())});
+  for (const auto& child : object.children()) AddObject(*child);
+  if (clips) commands_.push_back({.kind = DrawCommand::Kind::Unclip});
+}
+
+void DrawList::AddImage(const GameObject& object, const Image& image) {
+  const float fill = Clamp01(image.fillAmount);
+  if (image.color.a <= 0 || fill <= 0) return;
+  DrawRect dst = CanvasRect(object, object.RectSize());
+  if (dst.w <= 0 || dst.h <= 0) return;
+  dst.w *= fill;  // a gauge shows its left part
+
+  if (!image.sprite) {
+    commands_.push_back({.kind = DrawCommand::Kind::Fill, .dst = dst, .color = image.color});
+    return;
+  }
+  const Sprite& sprite = *image.sprite;
+  if (sprite.empty() || sprite.w <= 0 || sprite.h <= 0) return;
+  const Vec3 scale = object.WorldScale();
+  const bool mirrored = image.flipX != (scale.x < 0);
+  // An SVG is drawn whole; a PNG may be one rectangle of a sheet.
+  const bool whole = EndsWith(sprite.file, ".svg");
+  DrawCommand command{.kind = DrawCommand::Kind::Sprite, .dst = dst, .color = image.color, .sprite = &sprite};
+  command.srcX = whole ? 0 : sprite.x;
+  command.srcY = whole ? 0 : sprite.y;
+  command.srcW = sprite.w;
+  command.srcH = sprite.h;
+  const int shown = std::max(1, static_cast<int>(std::lround(static_cast<float>(command.srcW) * fill)));
+  if (mirrored) command.srcX += command.srcW - shown;
+  command.srcW = shown;
+  command.flipX = mirrored;
+  command.flipY = scale.y < 0;
+  commands_.push_back(command);
+}
+
+void DrawList::AddText(const GameObject& object, const Text& text) {
+  if (text.text.empty() || text.color.a <= 0) return;
+  const Vec2 size = object.RectSize();
+  const Vec3 scale = object.WorldScale();
+  DrawCommand command{.kind = DrawCommand::Kind::Text, .dst = CanvasRect(object, size), .color = text.color, .text = &text};
+  command.wrapWidth = static_cast<int>(size.x);
+  command.scaleX = std::abs(scale.x);
+  command.scaleY = std::abs(scale.y);
+  commands_.push_back(command);
+}
+
+void DrawList::AddParticles(const GameObject& object, const ParticleSystem& system) {
+  if (system.particles().empty() || system.color.a <= 0) return;
+  Vec2 spriteSize{kBareParticleSize, kBareParticleSize};
+  if (system.sprite) {
+    if (system.sprite->empty()) return;
+    spriteSize = {static_cast<float>(system.sprite->w), static_cast<float>(system.sprite->h)};
+  }
+  const Vec3 origin = object.WorldPosition();
+  const Vec3 scale = object.WorldScale();
+  for (const ParticleSystem::Particle& p : system.particles()) {
+    Color color = system.color;
+    color.a *= 1 - Clamp01(p.life > 0 ? p.age / p.life : 1);  // fades over its life
+    const float w = spriteSize.x * p.size * std::abs(scale.x);
+    const float h = spriteSize.y * p.size * std::abs(scale.y);
+    const DrawRect dst{ToCanvasX(origin.x + p.position.x * scale.x) - w / 2, ToCanvasY(origin.y + p.position.y * scale.y) - h / 2,
+                       w, h};
+    if (!system.sprite) {
+      commands_.push_back({.kind = DrawCommand::Kind::Fill, .dst = dst, .color = color});
+      continue;
+    }
+    const Sprite& sprite = *system.sprite;
+    const bool whole = EndsWith(sprite.file, ".svg");
+    commands_.push_back({.kind = DrawCommand::Kind::Sprite, .dst = dst, .color = color, .sprite = &sprite,
+                         .srcX = whole ? 0 : sprite.x, .srcY = whole ? 0 : sprite.y, .srcW = sprite.w, .srcH = sprite.h});
+  }
+}
+
+std::string DrawList::ToJson() const {
+  std::string out;
+  for (const DrawCommand& c : commands_) {
+    JsonObject line;
+    switch (c.kind) {
+      case DrawCommand::Kind::Sprite:
+        line.Add("op", "sprite").Add("path", c.sprite->path).Raw("dst", Rect(c.dst)).Raw("color", Colour(c.color));
+        line.Raw("src", "[" + std::to_string(c.srcX) + "," + std::to_string(c.srcY) + "," + std::to_string(c.srcW) + "," +
+                            std::to_string(c.srcH) + "]");
+        if (c.flipX) line.Add("flipX", true);
+        if (c.flipY) line.Add("flipY", true);
+        break;
+      case DrawCommand::Kind::Text:
+        line.Add("op", "text").Add("text", c.text->text).Raw("dst", Rect(c.dst)).Raw("color", Colour(c.color));
+        line.Add("size", c.text->fontSize).Add("bold", c.text->bold).Add("wrap", c.wrapWidth);
+        line.Add("align", AlignName(c.text->align)).Add("valign", VAlignName(c.text->valign));
+        line.Raw("scale", "[" + Number(c.scaleX) + "," + Number(c.scaleY) + "]");
+        if (c.text->outline.a > 0) line.Raw("outline", Colour(c.text->outline));
+        break;
+      case DrawCommand::Kind::Fill:
+        line.Add("op", "fill").Raw("dst", Rect(c.dst)).Raw("color", Colour(c.color));
+        break;
+      case DrawCommand::Kind::Clip:
+        line.Add("op", "clip").Raw("dst", Rect(c.dst));
+        break;
+      case DrawCommand::Kind::Unclip:
+        line.Add("op", "unclip");
+        break;
+    }
+    out += line.str();
+    out += '\n';
+  }
+  return out;
+}
+
+}  // namespace engine

@@ -27,6 +27,9 @@ class SceneManager {
   const std::string& activeName() const { return active_; }
   // A load has been asked for and the active scene is on its way out.
   bool loading() const { return !pending_.empty(); }
+  // The scene that replaces the active one soon; empty when none is on the way.
+  // A runtime that fetches a scene's files first waits for them before it.
+  const std::string& pendingName() const { return pending_; }
 
  private:
   friend class Engine;

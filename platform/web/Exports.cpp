@@ -1,0 +1,95 @@
+// The functions the host calls. Strings from the host are written into the
+// scratch buffer first and passed by length.
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "game/state/Singleton.h"
+#include "platform/web/WebRuntime.h"
+
+#if defined(__wasm__)
+#define BRAWNELLE_EXPORT(name) __attribute__((export_name(#name)))
+#else
+#define BRAWNELLE_EXPORT(name)
+#endif
+
+namespace {
+
+std::unique_ptr<platform::web::WebRuntime> runtime;
+std::string scratch;
+float found[3];
+float fit[3];
+
+std::string FromScratch(size_t length) { return scratch.substr(0, std::min(length, scratch.size())); }
+
+}  // namespace
+
+extern "C" {
+
+BRAWNELLE_EXPORT(scratch) char* brawnelle_scratch(size_t size) {
+  if (scratch.size() < size) scratch.resize(size);
+  return scratch.data();
+}
+
+// Starts the game at its first scene; the language is in the scratch buffer.
+BRAWNELLE_EXPORT(start) void brawnelle_start(size_t languageLength, uint32_t seedHigh, uint32_t seedLow, int width, int height) {
+  runtime.reset();
+  const uint64_t seed = uint64_t(seedHigh) << 32 | seedLow;
+  runtime = std::make_unique<platform::web::WebRuntime>(FromScratch(languageLength), seed, width, height);
+}
+
+BRAWNELLE_EXPORT(resize) void brawnelle_resize(int width, int height) { runtime->Resize(width, height); }
+
+// scale, left and top of the canvas in device pixels.
+BRAWNELLE_EXPORT(fit) const float* brawnelle_fit() {
+  fit[0] = runtime->fit().scale, fit[1] = runtime->fit().left, fit[2] = runtime->fit().top;
+  return fit;
+}
+
+// 0 press, 1 move, 2 release.
+BRAWNELLE_EXPORT(pointer) void brawnelle_pointer(int type, float x, float y) {
+  runtime->Pointer(static_cast<engine::PointerEvent::Type>(type), x, y);
+}
+
+// 0 Back, 1 left, 2 right, 3 up, 4 space, 5 enter.
+BRAWNELLE_EXPORT(key) void brawnelle_key(int key) {
+  if (key >= 0 && key < static_cast<int>(engine::Key::Count)) runtime->engine().QueueKey(static_cast<engine::Key>(key));
+}
+
+// The scene about to replace the active one, or "".
+BRAWNELLE_EXPORT(pending_scene) const char* brawnelle_pending_scene() { return runtime->engine().scenes().pendingName().c_str(); }
+
+BRAWNELLE_EXPORT(active_scene) const char* brawnelle_active_scene() { return runtime->engine().scenes().activeName().c_str(); }
+
+BRAWNELLE_EXPORT(frame) const uint32_t* brawnelle_frame(float seconds) {
+  runtime->Frame(seconds);
+  return runtime->frame().header();
+}
+
+BRAWNELLE_EXPORT(quit_requested) int brawnelle_quit_requested() { return runtime->engine().quitRequested() ? 1 : 0; }
+
+// --- for tests and tools
+
+// Whether a shown object is at the path in the scratch buffer, and its centre in
+// device pixels.
+BRAWNELLE_EXPORT(find) const float* brawnelle_find(size_t pathLength) {
+  const std::string path = FromScratch(pathLength);
+  engine::GameObject* object = runtime->engine().sceneRoot().Find(path);
+  if (!object) object = runtime->engine().persistentRoot().Find(path);
+  found[0] = object && object->activeInHierarchy() ? 1.0f : 0.0f;
+  if (object) {
+    const engine::Vec3 at = object->WorldPosition();
+    found[1] = runtime->fit().PixelX(at.x), found[2] = runtime->fit().PixelY(at.y);
+  }
+  return found;
+}
+
+BRAWNELLE_EXPORT(stage) void brawnelle_stage(int stage) {
+  if (game::Singleton::instance) game::Singleton::instance->SetStage(stage);
+}
+
+BRAWNELLE_EXPORT(keep_draw_list) void brawnelle_keep_draw_list(int keep) { runtime->KeepDrawListJson(keep != 0); }
+BRAWNELLE_EXPORT(draw_list) const char* brawnelle_draw_list() { return runtime->drawListJson().c_str(); }
+
+}

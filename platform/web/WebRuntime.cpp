@@ -1,0 +1,47 @@
+#include "platform/web/WebRuntime.h"
+
+#include <cstdio>
+
+#include "game/layout/Scenes.h"
+
+namespace platform::web {
+
+void StdoutTrace::Emit(std::string line) {
+  line += '\n';
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fflush(stdout);
+}
+
+WebRuntime::WebRuntime(std::string language, uint64_t seed, int width, int height)
+    : platform_(std::move(language), lines_) {
+  Resize(width, height);
+  engine_ = std::make_unique<engine::Engine>(platform_, audio_, storage_, trace_, "/assets");
+  engine_->random().Seed(seed);
+  trace_.SetClock([this]() -> std::optional<engine::JsonTrace::Clock> {
+    if (!engine_) return std::nullopt;
+    return engine::JsonTrace::Clock{engine_->time().frameCount, engine_->time().time};
+  });
+  game::RegisterScenes(*engine_);
+  engine_->scenes().Load("01.Intro");
+}
+
+WebRuntime::~WebRuntime() { engine_.reset(); }
+
+void WebRuntime::Resize(int width, int height) {
+  platform_.Resize(width, height);
+  fit_ = Letterbox::Fit(width, height);
+}
+
+void WebRuntime::Pointer(engine::PointerEvent::Type type, float x, float y) {
+  engine_->QueuePointer({type, fit_.ToCanvas(x, y)});
+}
+
+void WebRuntime::Frame(float seconds) {
+  engine_->Step(seconds);
+  list_.Build(*engine_);
+  buffer_.Write(list_);
+  if (keepJson_) json_ = list_.ToJson();
+  engine_->EndFrame();
+}
+
+}  // namespace platform::web

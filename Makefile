@@ -3,15 +3,22 @@
 #   make test   build, then every test suite, then the same again under the
 #               sanitizers, then the core's suites built for WebAssembly
 #   make wasm   the WebAssembly driver (build-wasm/bin/brawnelle-driver.wasm)
+#   make web    the game for the browser in build-web/, served on PORT (8080) of
+#               HOST (127.0.0.1; HOST=0.0.0.0 lets a phone on the network in)
 BUILD := build
 # A test that hangs (a reader looping on a damaged file) fails instead of
 # stalling the run.
 CTEST := ctest --output-on-failure --timeout 1200
 ASAN_BUILD := build-asan
 WASM_BUILD := build-wasm
+# The browser's module is built for size (the download a phone waits for).
+WEB_WASM_BUILD := build-wasm-web
+WEB := build-web
+PORT ?= 8080
+HOST ?= 127.0.0.1
 JOBS ?= $(shell nproc)
 
-.PHONY: play test deps build wasm-deps wasm-configure wasm
+.PHONY: play test deps build wasm-deps wasm-configure wasm web-deps web-build web web-test web-bench
 
 deps:
 	bash scripts/install-deps.sh
@@ -27,6 +34,27 @@ wasm-configure: wasm-deps
 
 wasm: build wasm-configure
 	cmake --build $(WASM_BUILD) -j $(JOBS) --target brawnelle-driver
+
+web-deps:
+	bash scripts/install-deps.sh web
+	cd tests/web && (npm ci --no-audit --no-fund --loglevel=error || npm install --no-audit --no-fund --loglevel=error)
+
+web-build: build web-deps
+	cmake -S . -B $(WEB_WASM_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/Wasm32Wasi.cmake \
+	  -DCMAKE_BUILD_TYPE=MinSizeRel -DBRAWNELLE_ASSET_DIR=$(abspath $(BUILD))/assets
+	cmake --build $(WEB_WASM_BUILD) -j $(JOBS) --target brawnelle-web
+	node platform/web/tools/build-web.mjs --wasm $(WEB_WASM_BUILD)/bin/brawnelle.wasm \
+	  --assets $(BUILD)/assets --out $(WEB)
+
+web: web-build
+	HOST=$(HOST) PORT=$(PORT) node platform/web/tools/serve.mjs $(WEB)
+
+# The browser tests: headless Chromium from Debian, driven by playwright-core.
+web-test: web-build
+	node --test --test-concurrency=1 tests/web/
+
+web-bench: web-build
+	node bench/web-bench.mjs
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo

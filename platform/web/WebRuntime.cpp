@@ -40,8 +40,12 @@ void WebRuntime::Frame(float seconds) {
   engine_->Step(seconds);
   list_.Build(*engine_);
   buffer_.Write(list_);
-  if (keepJson_) json_ = list_.ToJson();
   engine_->EndFrame();
+  // For comparing with the native tools, which see the frame once it has ended.
+  if (keepJson_) {
+    list_.Build(*engine_);
+    json_ = list_.ToJson();
+  }
 }
 
 }  // namespace platform::web

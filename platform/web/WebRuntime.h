@@ -40,7 +40,8 @@ class WebRuntime {
   // One frame of `seconds`, drawn into the frame buffer.
   void Frame(float seconds);
   const FrameBuffer& frame() const { return buffer_; }
-  // The frame's draw list as JSON lines, kept from the next frame on when asked.
+  // The draw list as JSON lines once the frame has ended (as the driver writes
+  // it), kept from the next frame on when asked.
   void KeepDrawListJson(bool keep) { keepJson_ = keep; }
   const std::string& drawListJson() const { return json_; }
 

@@ -1,0 +1,240 @@
+// The page's game loop: boots the module, fetches each scene's files before the
+// scene comes (showing their progress when they are not there yet), steps the
+// game once per displayed frame, draws it, and passes on taps, keys and the
+// phone's back gesture. Paused while the page is hidden.
+//
+// With ?test in the address the loop does not run by itself: a test steps it
+// through window.brawnelle (fixed frames, a given seed and language).
+
+import { Game, KEYS, POINTER } from './game.js';
+import { AssetStore } from './assets.js';
+import { Painter, TextMeasure } from './draw.js';
+import { Sound } from './audio.js';
+import { readPrefs, writePref, languageName, openUrl, share, vibrate } from './device.js';
+
+const LONGEST_FRAME = 0.1;  // seconds: a longer pause (a hidden tab) counts as this
+const FIXED_FRAME = 1 / 60;
+const KEY_OF = { Escape: KEYS.Back, ArrowLeft: KEYS.Left, ArrowRight: KEYS.Right, ArrowUp: KEYS.Up, ' ': KEYS.Space, Enter: KEYS.Enter };
+
+const params = new URLSearchParams(location.search);
+const testing = params.has('test');
+const canvas = document.getElementById('game');
+const progress = document.getElementById('progress');
+const note = document.getElementById('note');
+
+const log = [];
+const manifest = await (await fetch('assets.json')).json();
+const store = new AssetStore(manifest);
+const measure = new TextMeasure();
+const sound = new Sound(store);
+const painter = new Painter(canvas, file => loadPicture(file), measure);
+const language = params.get('lang') || languageName(navigator.languages?.length ? navigator.languages : [navigator.language]);
+let quit = false;
+
+const game = await Game.create(await (await fetch('brawnelle.wasm')).arrayBuffer(), {
+  files: store,
+  log: line => log.push(line),
+  services: {
+    textWidth: (text, size, bold) => measure.width(text, size, bold),
+    lineSkip: (size, bold) => measure.skip(size, bold),
+    play: (voice, file, volume, loop, music) => sound.play(voice, file, volume, loop, music),
+    stop: voice => sound.stop(voice),
+    volume: (voice, volume) => sound.volume(voice, volume),
+    listenerVolume: volume => sound.setListenerVolume(volume),
+    readPrefs: () => readPrefs(),
+    writePref: (key, line) => writePref(key, line),
+    openUrl: url => openUrl(url),
+    share: text => share(text, language, showNote),
+    vibrate: () => vibrate(),
+    quit: () => { quit = true; },
+  },
+});
+
+function loadPicture(file) {
+  const path = file.replace(/^\/assets\//, '');
+  return fetch(store.url(path))
+    .then(response => (response.ok ? response.blob() : null))
+    .then(blob => (blob ? createImageBitmap(blob) : null))
+    .catch(() => null);
+}
+
+function showNote(text) {
+  note.textContent = text;
+  note.hidden = false;
+  clearTimeout(showNote.timer);
+  showNote.timer = setTimeout(() => { note.hidden = true; }, 2000);
+}
+
+// --- the screen: the canvas fills the page inside its safe areas, in device pixels
+
+function screenSize() {
+  const ratio = window.devicePixelRatio || 1;
+  const box = canvas.getBoundingClientRect();
+  return { width: Math.max(1, Math.round(box.width * ratio)), height: Math.max(1, Math.round(box.height * ratio)) };
+}
+
+function applySize() {
+  const { width, height } = screenSize();
+  if (canvas.width === width && canvas.height === height) return;
+  canvas.width = width;
+  canvas.height = height;
+  game.resize(width, height);
+}
+
+// --- files: a scene's files are in before it replaces the one shown
+
+let fetching = null;
+let activeScene = '';
+
+// What a scene still needs: the files the module reads, and its pictures decoded.
+function sceneJobs(scene) {
+  const files = store.sceneFiles(scene).filter(path => !store.data.has(path))
+    .map(path => ({ path, run: () => store.fetch(path) }));
+  const pictures = store.scenePictures(scene).filter(path => !painter.decoded('/assets/' + path))
+    .map(path => ({ path, run: () => painter.preload('/assets/' + path) }));
+  return [...files, ...pictures];
+}
+
+function waitForScene(scene) {
+  if (!fetching) {
+    const jobs = sceneJobs(scene);
+    const size = job => manifest.files[job.path]?.bytes || 0;
+    const total = jobs.reduce((sum, job) => sum + size(job), 0);
+    let done = 0;
+    progress.value = 0;
+    // A bar only when the wait is long enough to see.
+    const showBar = setTimeout(() => { progress.hidden = false; }, 200);
+    fetching = Promise.all(jobs.map(job => job.run().then(() => {
+      done += size(job);
+      progress.value = total ? done / total : 1;
+    }))).finally(() => {
+      clearTimeout(showBar);
+      fetching = null;
+      progress.hidden = true;
+    });
+  }
+  return fetching;
+}
+
+// Whether the next frame may run: false while the coming scene's files are fetched.
+function sceneReady() {
+  const pending = game.pendingScene();
+  if (!pending || sceneJobs(pending).length === 0) return true;
+  waitForScene(pending);
+  return false;
+}
+
+function afterFrame(frame) {
+  const scene = game.activeScene();
+  if (scene !== activeScene) {
+    activeScene = scene;
+    sound.newScene();
+    store.keepOnly([scene]);
+    if (scene === '02.Menu') cacheEverything();
+  }
+  painter.draw(frame, game.fit());
+  lastFrame = frame;
+  if (game.quitRequested() && !quit) quit = true;
+}
+let lastFrame = null;
+
+// Once the menu is up, the service worker comes, keeps what this visit needed
+// (the browser revalidates it, nothing is fetched twice) and then the rest of the
+// game for offline play, without holding up this visit.
+function cacheEverything() {
+  if (!('serviceWorker' in navigator) || cacheEverything.done) return;
+  cacheEverything.done = true;
+  navigator.serviceWorker.register('sw.js').catch(() => {});
+  navigator.serviceWorker.ready.then(registration => registration.active?.postMessage({
+    cacheAll: Object.keys(manifest.files).map(path => store.url(path)),
+  }));
+}
+
+// --- input: one pointer at a time, keys as on the desktop, the back gesture as Back
+
+let pointerId = null;
+function devicePoint(event) {
+  const box = canvas.getBoundingClientRect();
+  const ratio = canvas.width / Math.max(1, box.width);
+  return [(event.clientX - box.left) * ratio, (event.clientY - box.top) * ratio];
+}
+canvas.addEventListener('pointerdown', event => {
+  sound.unlock();  // the first tap is the moment sound may start
+  if (pointerId !== null) return;
+  pointerId = event.pointerId;
+  canvas.setPointerCapture(event.pointerId);
+  game.pointer(POINTER.down, ...devicePoint(event));
+});
+canvas.addEventListener('pointermove', event => {
+  if (event.pointerId === pointerId) game.pointer(POINTER.move, ...devicePoint(event));
+});
+for (const type of ['pointerup', 'pointercancel']) {
+  canvas.addEventListener(type, event => {
+    if (event.pointerId !== pointerId) return;
+    pointerId = null;
+    game.pointer(POINTER.up, ...devicePoint(event));
+  });
+}
+window.addEventListener('keydown', event => {
+  if (event.repeat || !(event.key in KEY_OF)) return;
+  sound.unlock();
+  event.preventDefault();
+  game.key(KEY_OF[event.key]);
+});
+// The phone's back gesture goes back in the page's history: one entry of our own
+// is kept on top, and going back from it is the Back key.
+history.pushState({ brawnelle: true }, '');
+window.addEventListener('popstate', () => {
+  game.key(KEYS.Back);
+  history.pushState({ brawnelle: true }, '');
+});
+
+// --- the loop
+
+const seed = testing ? Number(params.get('seed') || 1) : crypto.getRandomValues(new Uint32Array(1))[0];
+applySize();
+await Promise.all(sceneJobs('01.Intro').map(job => job.run()));
+game.start(language, seed, canvas.width, canvas.height);
+
+let hidden = document.hidden;
+let last = null;
+function tick(now) {
+  if (quit || hidden) return;
+  requestAnimationFrame(tick);
+  applySize();
+  if (!sceneReady()) return;  // the last frame stays; the bar shows the fetch
+  const seconds = last === null ? 0 : Math.min((now - last) / 1000, LONGEST_FRAME);
+  last = now;
+  afterFrame(game.frame(seconds));
+}
+document.addEventListener('visibilitychange', () => {
+  hidden = document.hidden;
+  sound.pause(hidden);
+  if (!hidden && !testing) {
+    last = null;  // the hidden time does not count
+    requestAnimationFrame(tick);
+  }
+});
+
+// What tests and benchmarks look at; with ?test they also step the game.
+window.brawnelle = { game, log, store, painter, language };
+if (!testing) requestAnimationFrame(tick);
+else {
+  // A test's hold on the game: whole frames of 1/60 s, as the headless driver runs.
+  Object.assign(window.brawnelle, {
+    // The last frame drawn again once all its pictures are decoded.
+    async settle() {
+      await painter.settled();
+      if (lastFrame) painter.draw(lastFrame, game.fit());
+    },
+    async frames(count) {
+      for (let i = 0; i < count; i++) {
+        while (!sceneReady()) await waitForScene(game.pendingScene());
+        applySize();
+        afterFrame(game.frame(FIXED_FRAME));
+      }
+    },
+  });
+}
+
+window.brawnelleReady = true;

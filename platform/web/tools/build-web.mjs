@@ -1,0 +1,180 @@
+// Makes the web game's folder: the page, its scripts, the module, the assets, the
+// asset manifest, the app manifest with its icon, and the service worker stamped
+// with this build's version.
+//
+//   node build-web.mjs --wasm brawnelle.wasm --assets build/assets --out build-web
+//
+// The manifest (assets.json) gives each file's size in bytes, each picture's
+// width and height, each clip's length, and each scene's files: those the game
+// reads while the scene plays, learnt by playing every scene of the game for a
+// while in Korean and in English with the module itself.
+
+import { createHash } from 'node:crypto';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { Game, POINTER } from '../host/game.js';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const hostDir = path.join(here, '..', 'host');
+const HOST_FILES = ['index.html', 'host.js', 'game.js', 'wasi.js', 'assets.js', 'draw.js', 'audio.js', 'device.js'];
+const TOUR_LANGUAGES = ['Korean', 'English'];  // Japanese reads the English scripts
+const TOUR_FRAMES = 900;
+const TAP_EVERY = 20;
+// What a scene reads only at moments a short round does not reach: a battle's
+// result music.
+const LATER = [{ scenes: /\.Act\d+$/, files: ['Music/Clear.ogg', 'Music/Gameover.ogg'] }];
+
+const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, arg, i, all) =>
+  (arg.startsWith('--') ? [...pairs, [arg.slice(2), all[i + 1]]] : pairs), []));
+for (const name of ['wasm', 'assets', 'out']) if (!args[name]) throw new Error(`missing --${name}`);
+
+// --- what each file is
+
+function walk(folder, prefix = '') {
+  return fs.readdirSync(folder, { withFileTypes: true }).flatMap(entry => {
+    const relative = prefix + entry.name;
+    return entry.isDirectory() ? walk(path.join(folder, entry.name), relative + '/') : [relative];
+  }).sort();
+}
+
+function pictureSize(bytes) {
+  if (bytes.length < 24 || bytes.readUInt32BE(0) !== 0x89504e47) return null;
+  return { width: bytes.readUInt32BE(16), height: bytes.readUInt32BE(20) };
+}
+
+// Seconds of an Ogg Vorbis file: the last page's granule over the sample rate.
+function clipLength(bytes) {
+  if (bytes.length < 58 || bytes.toString('latin1', 0, 4) !== 'OggS') return 0;
+  const rate = bytes.readUInt32LE(40);
+  const last = bytes.lastIndexOf('OggS');
+  return rate ? Number(bytes.readBigUInt64LE(last + 6)) / rate : 0;
+}
+
+function describe(assets) {
+  const files = {};
+  for (const relative of walk(assets)) {
+    const bytes = fs.readFileSync(path.join(assets, relative));
+    const entry = { bytes: bytes.length };
+    if (relative.endsWith('.png')) Object.assign(entry, pictureSize(bytes));
+    if (relative.endsWith('.ogg')) entry.length = Math.round(clipLength(bytes) * 1000) / 1000;
+    files[relative] = entry;
+  }
+  return files;
+}
+
+// --- which files each scene reads
+
+const quiet = {
+  textWidth: (text, size) => [...text].length * size * 0.6,
+  lineSkip: size => Math.round(size * 1.45),
+  play() {}, stop() {}, volume() {}, listenerVolume() {},
+  readPrefs: () => '', writePref() {}, openUrl() {}, share() {}, vibrate() {}, quit() {},
+};
+
+async function learnScenes(module, assets, files) {
+  const scenes = {};
+  let recording = null;
+  const disk = {
+    read: relative => {
+      const file = path.join(assets, relative);
+      return fs.existsSync(file) && fs.statSync(file).isFile() ? new Uint8Array(fs.readFileSync(file)) : null;
+    },
+  };
+  const onOpen = (relative, found) => { if (found && recording && files[relative]) recording.add(relative); };
+  const play = async (language, item) => {
+    const game = await Game.create(module, { files: disk, services: quiet, log() {}, error() {}, onOpen });
+    recording = item ? null : new Set();
+    game.start(language, 1, 720, 1280);
+    if (item) {
+      game.frame(1 / 60);  // the first scene creates the game state
+      game.stage(item.stage);
+      game.stopMusic();
+      game.load(item.scene);
+      recording = new Set();
+    }
+    const name = item ? item.scene : '01.Intro';
+    for (let frame = 0; frame < TOUR_FRAMES; frame++) {
+      // The first scene ends where the menu is asked for.
+      if (!item && game.pendingScene() === '02.Menu' && frame > 1) break;
+      if (item && game.pendingScene() && game.pendingScene() !== name) break;
+      if (frame % TAP_EVERY === 0) game.pointer(POINTER.down, 360, 1000);
+      if (frame % TAP_EVERY === 1) game.pointer(POINTER.up, 360, 1000);
+      game.frame(1 / 60);
+    }
+    const found = (scenes[name] ||= new Set());
+    for (const file of recording) found.add(file);
+  };
+  for (const language of TOUR_LANGUAGES) {
+    await play(language, null);
+    const game = await Game.create(module, { files: disk, services: quiet, log() {}, error() {} });
+    game.start(language, 1, 720, 1280);
+    for (const item of game.sceneTour()) await play(language, item);
+  }
+  for (const { scenes: pattern, files: later } of LATER)
+    for (const [name, set] of Object.entries(scenes)) if (pattern.test(name)) for (const file of later) set.add(file);
+  return Object.fromEntries(Object.entries(scenes).map(([name, set]) => [name, [...set].sort()]));
+}
+
+// --- the folder
+
+function copyTree(from, to) {
+  fs.mkdirSync(to, { recursive: true });
+  for (const relative of walk(from)) {
+    const target = path.join(to, relative);
+    fs.mkdirSync(path.dirname(target), { recursive: true });
+    fs.copyFileSync(path.join(from, relative), target);
+  }
+}
+
+// The home-screen icon: the princess's face from her portrait, on the menu's blue.
+function makeIcons(assets, out) {
+  const portrait = fs.readFileSync(path.join(assets, 'Img_Character', '01.png')).toString('base64');
+  const svg = `<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="512" height="512" viewBox="120 50 340 340">
+<rect x="120" y="50" width="340" height="340" fill="#1a2450"/>
+<image x="0" y="0" width="560" height="800" xlink:href="data:image/png;base64,${portrait}"/></svg>`;
+  const source = path.join(out, 'icon.svg');
+  fs.writeFileSync(source, svg);
+  for (const size of [192, 512])
+    execFileSync('rsvg-convert', ['-w', String(size), '-h', String(size), '-o', path.join(out, `icon-${size}.png`), source]);
+  fs.rmSync(source);
+}
+
+const out = path.resolve(args.out);
+fs.rmSync(out, { recursive: true, force: true });
+fs.mkdirSync(out, { recursive: true });
+for (const file of HOST_FILES) fs.copyFileSync(path.join(hostDir, file), path.join(out, file));
+fs.copyFileSync(args.wasm, path.join(out, 'brawnelle.wasm'));
+copyTree(args.assets, path.join(out, 'assets'));
+makeIcons(args.assets, out);
+
+const files = describe(args.assets);
+const module = await WebAssembly.compile(fs.readFileSync(args.wasm));
+const scenes = await learnScenes(module, args.assets, files);
+fs.writeFileSync(path.join(out, 'assets.json'), JSON.stringify({ files, scenes }));
+
+fs.writeFileSync(path.join(out, 'manifest.webmanifest'), JSON.stringify({
+  name: 'Brawnelle',
+  short_name: 'Brawnelle',
+  start_url: './',
+  scope: './',
+  display: 'fullscreen',
+  orientation: 'portrait',
+  background_color: '#000000',
+  theme_color: '#000000',
+  icons: [192, 512].map(size => ({ src: `icon-${size}.png`, sizes: `${size}x${size}`, type: 'image/png', purpose: 'any' })),
+}, null, 2));
+
+// What the service worker keeps as it installs: the page and what reaching the
+// menu takes, so that the game starts offline from then on.
+const program = ['./', ...HOST_FILES, 'brawnelle.wasm', 'assets.json', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
+const firstScenes = [...new Set([...scenes['01.Intro'], ...scenes['02.Menu']])];
+const shell = [...program, ...firstScenes.map(file => 'assets/' + file.split('/').map(encodeURIComponent).join('/'))];
+const version = createHash('sha256');
+for (const file of program.slice(1)) version.update(fs.readFileSync(path.join(out, file)));
+const worker = fs.readFileSync(path.join(hostDir, 'sw.js'), 'utf8')
+  .replace('__VERSION__', version.digest('hex').slice(0, 16))
+  .replace('__SHELL__', JSON.stringify(shell));
+fs.writeFileSync(path.join(out, 'sw.js'), worker);
+console.log(`web game in ${out}: ${Object.keys(files).length} asset files, ${Object.keys(scenes).length} scenes`);

@@ -1,0 +1,158 @@
+// What the browser tests share: the built web game served on a free port, Debian's
+// Chromium driven by playwright-core in a profile of its own, the game stepped
+// frame by frame (?test), taps through real pointer events, and the native driver
+// for the same inputs.
+
+import { execFileSync, spawn } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const root = path.resolve(here, '..', '..');
+const web = path.join(root, process.env.BRAWNELLE_WEB || 'build-web');
+const driver = path.join(root, process.env.BRAWNELLE_BUILD || 'build', 'bin', 'brawnelle-driver');
+// Pictures and logs the tests leave behind for a person to look at.
+export const output = path.join(root, 'build-web-test');
+
+// The page is 360 x 640 points at two device pixels a point: a 720 x 1280 canvas,
+// the desktop build's picture size.
+export const VIEWPORT = { width: 360, height: 640 };
+export const PIXEL_RATIO = 2;
+export const SCREEN = { width: 720, height: 1280 };
+
+export function browserPath() {
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+    } catch { /* next */ }
+  }
+  throw new Error('no Chromium on PATH: scripts/install-deps.sh web installs Debian\'s');
+}
+
+export async function startServer() {
+  const child = spawn(process.execPath, [path.join(root, 'platform/web/tools/serve.mjs'), web], {
+    env: { ...process.env, HOST: '127.0.0.1', PORT: '0' },
+    stdio: ['ignore', 'pipe', 'inherit'],
+  });
+  const url = await new Promise((resolve, reject) => {
+    child.stdout.on('data', chunk => {
+      const found = /at (http:\/\/\S+)/.exec(String(chunk));
+      if (found) resolve(found[1]);
+    });
+    child.on('exit', code => reject(new Error(`the server stopped (${code})`)));
+  });
+  return { url, stop: () => child.kill() };
+}
+
+// A browser with a fresh profile; `close` removes it.
+export async function startBrowser() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'brawnelle-chromium-'));
+  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync'];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');  // root has no sandbox
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: browserPath(), headless: true, args,
+    viewport: VIEWPORT, deviceScaleFactor: PIXEL_RATIO, hasTouch: false,
+  });
+  return {
+    context,
+    close: async () => {
+      await context.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// The game in a page, held for stepping, with no preferences stored.
+export async function openGame(context, base, { language = 'English', seed = 1 } = {}) {
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', error => errors.push(error.message));
+  await page.goto(`${base}?test&lang=${language}&seed=${seed}`);
+  await page.waitForFunction(() => window.brawnelle?.frames, null, { timeout: 30000 });
+  await page.evaluate(() => localStorage.clear());
+  const game = new GamePage(page, errors);
+  await game.reload();
+  return game;
+}
+
+export class GamePage {
+  constructor(page, errors) {
+    this.page = page;
+    this.errors = errors;
+    this.commands = [];  // the same inputs as a driver script
+  }
+  async reload() {
+    await this.page.reload();
+    await this.page.waitForFunction(() => window.brawnelle?.frames, null, { timeout: 30000 });
+  }
+  async frames(count) {
+    await this.page.evaluate(n => window.brawnelle.frames(n), count);
+    this.commands.push(`frames ${count}`);
+  }
+  scene() { return this.page.evaluate(() => window.brawnelle.game.activeScene()); }
+  find(objectPath) { return this.page.evaluate(p => window.brawnelle.game.find(p), objectPath); }
+  async shown(objectPath) { return (await this.find(objectPath)) !== null; }
+  // A press and a release at the object's centre through the page's pointer
+  // events, a frame after each, as the driver's tap does.
+  async tap(objectPath) {
+    const at = await this.find(objectPath);
+    if (!at) throw new Error(`no shown object ${objectPath} in ${await this.scene()}`);
+    const x = at.x / PIXEL_RATIO, y = at.y / PIXEL_RATIO;
+    await this.page.mouse.move(x, y);
+    await this.page.mouse.down();
+    await this.page.evaluate(() => window.brawnelle.frames(1));
+    await this.page.mouse.up();
+    await this.page.evaluate(() => window.brawnelle.frames(1));
+    this.commands.push(`tap ${objectPath}`);
+  }
+  log() { return this.page.evaluate(() => window.brawnelle.log.slice()); }
+  async keepDrawList() { await this.page.evaluate(() => window.brawnelle.game.keepDrawList(true)); }
+  drawList() { return this.page.evaluate(() => window.brawnelle.game.drawListJson()); }
+  // Jumps as the driver's stage and load commands do.
+  async enter(stage, scene) {
+    await this.page.evaluate(([s, name]) => { window.brawnelle.game.stage(s); window.brawnelle.game.load(name); }, [stage, scene]);
+    this.commands.push(`stage ${stage}`, `load ${scene}`);
+    await this.page.evaluate(() => window.brawnelle.frames(1));
+  }
+  // The canvas as drawn, every picture decoded, as PNG bytes.
+  async picture() {
+    const data = await this.page.evaluate(async () => {
+      await window.brawnelle.settle();
+      return document.getElementById('game').toDataURL('image/png');
+    });
+    return Buffer.from(data.split(',')[1], 'base64');
+  }
+}
+
+// The native driver on a script; its log lines.
+export function runDriver(lines, name) {
+  fs.mkdirSync(output, { recursive: true });
+  const script = path.join(output, `${name}.driver`);
+  const log = path.join(output, `${name}.native.log`);
+  fs.writeFileSync(script, lines.join('\n') + '\n');
+  execFileSync(driver, [script, '--log', log], { stdio: ['ignore', 'ignore', 'inherit'] });
+  return fs.readFileSync(log, 'utf8').split('\n').filter(Boolean);
+}
+
+// How far apart two pictures are, coarsely: both scaled down to 36 x 64, the mean
+// difference of their colour channels, 0 to 255. Chromium decodes and scales.
+export async function pictureDistance(page, a, b) {
+  return page.evaluate(async ([first, second]) => {
+    const pixels = async base64 => {
+      const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
+      const canvas = new OffscreenCanvas(36, 64);
+      const c = canvas.getContext('2d');
+      c.imageSmoothingQuality = 'high';
+      c.drawImage(image, 0, 0, 36, 64);
+      return c.getImageData(0, 0, 36, 64).data;
+    };
+    const [p, q] = [await pixels(first), await pixels(second)];
+    let sum = 0;
+    for (let i = 0; i < p.length; i += 4) sum += Math.abs(p[i] - q[i]) + Math.abs(p[i + 1] - q[i + 1]) + Math.abs(p[i + 2] - q[i + 2]);
+    return sum / (p.length / 4 * 3);
+  }, [a.toString('base64'), b.toString('base64')]);
+}

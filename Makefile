@@ -1,7 +1,8 @@
 # The two commands of the README. Both install what is missing first.
 #   make play   build and start the desktop game
 #   make test   build, then every test suite, then the same again under the
-#               sanitizers, then the core's suites built for WebAssembly
+#               sanitizers, then the core's suites built for WebAssembly, then the
+#               web game's tests in headless Chromium
 #   make wasm   the WebAssembly driver (build-wasm/bin/brawnelle-driver.wasm)
 #   make web    the game for the browser in build-web/, served on PORT (8080) of
 #               HOST (127.0.0.1; HOST=0.0.0.0 lets a phone on the network in)
@@ -74,3 +75,4 @@ test: build wasm-configure
 	$(CTEST) --test-dir $(ASAN_BUILD) -j $(JOBS)
 	cmake --build $(WASM_BUILD) -j $(JOBS)
 	$(CTEST) --test-dir $(WASM_BUILD) -j $(JOBS)
+	$(MAKE) web-test

@@ -8,6 +8,11 @@ namespace platform::web {
 
 namespace {
 
+// The browser lays text out unhinted, about half a percent wider than the
+// desktop's hinted font at the same size; lines may pass the wrap width by this
+// much, so that a line that fits on the desktop is not broken here.
+constexpr float kUnhintedSlack = 1.01f;
+
 // Decodes the code point at `at` and moves past it; broken bytes count as one.
 char32_t NextCodePoint(std::string_view text, size_t& at) {
   const auto lead = static_cast<unsigned char>(text[at]);
@@ -92,7 +97,7 @@ const TextLines::Layout& TextLines::Get(const std::string& text, int size, bool 
   // without end; starting over now and then costs a few measurements.
   if (layouts_.size() > 4096) layouts_.clear();
   Layout layout;
-  BreakLines(text, static_cast<float>(wrapWidth),
+  BreakLines(text, static_cast<float>(wrapWidth) * kUnhintedSlack,
              [&](std::string_view line) { return brawnelle_text_width(line.data(), line.size(), size, bold ? 1 : 0); },
              layout.lines);
   for (const TextLine& line : layout.lines) layout.width = std::max(layout.width, line.width);

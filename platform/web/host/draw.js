@@ -80,6 +80,7 @@ export class Painter {
       }
     }
     c.restore();
+    this.lastCount = frame.count;
     if (this.frameNumber % 60 === 0) this.sweep();
   }
 

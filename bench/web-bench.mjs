@@ -1,0 +1,123 @@
+// The web game's budgets, measured in headless Chromium on this machine:
+//   the download to reach the menu on a first visit      at most 2 MB
+//   the module (brawnelle.wasm)                          at most 800 KiB
+//   the host's frame time for the busiest battle frame   at most 8 ms, median
+//   the page's frame rate while a battle runs            60 frames a second
+// Run with `make web-bench`; prints each figure and exits with 1 when one is over.
+
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { openGame, output, root, startBrowser, startServer } from '../tests/web/harness.mjs';
+
+const MB = 1000 * 1000;
+const BATTLE_FRAMES = 1500;
+const RUNS = 9;
+const NO_TUTORIAL = () => localStorage.setItem('brawnelle.pref.First', 'First\tbool\tfalse');
+
+const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const figures = {};
+const server = await startServer();
+
+// A first visit, as a player's: bytes on the wire until the menu is up.
+async function firstVisit() {
+  const browser = await startBrowser();
+  const page = await browser.context.newPage();
+  const sizes = [];
+  page.on('requestfinished', request => sizes.push(request.sizes().then(s => s.responseBodySize + s.responseHeadersSize)));
+  await page.goto(`${server.url}?lang=English`);
+  await page.waitForFunction(() => window.brawnelle?.game.activeScene() === '02.Menu', null, { timeout: 60000 });
+  await page.evaluate(() => window.brawnelle.painter.settled());
+  const bytes = (await Promise.all(sizes)).reduce((a, b) => a + b, 0);
+  await browser.close();
+  return { bytes, requests: sizes.length };
+}
+
+// The battle's frame with the most draw commands, and the host's time for it,
+// each run afresh: the module's step and the drawing on the page's thread, and
+// apart from that the same with the canvas's rasterising waited for (which the
+// browser does on other threads while the page goes on).
+async function busiestFrame(browser) {
+  const game = await openGame(browser.context, server.url);
+  await game.page.evaluate(NO_TUTORIAL);
+  await game.reload();
+  const play = async stopAt => game.page.evaluate(async ([frames, stop]) => {
+    const b = window.brawnelle;
+    b.game.stage(11);
+    b.game.load('01.Act1');
+    let most = { frame: 0, commands: 0 };
+    const canvas = document.getElementById('game').getContext('2d');
+    for (let i = 0; i < frames; i++) {
+      // Punches left and right, as fast as a player taps.
+      const side = b.game.find(i % 32 < 16 ? 'Btn_Left' : 'Btn_Right');
+      if (side && i % 16 === 0) b.game.pointer(0, side.x, side.y);
+      if (side && i % 16 === 1) b.game.pointer(2, side.x, side.y);
+      if (i === stop) {
+        await b.settle();
+        const start = performance.now();
+        await b.frames(1);
+        const ms = performance.now() - start;
+        canvas.getImageData(0, 0, 1, 1);  // waits for the canvas to be painted
+        return { ms, rasterMs: performance.now() - start };
+      }
+      await b.frames(1);
+      const count = b.painter.lastCount;
+      if (count > most.commands) most = { frame: i, commands: count };
+    }
+    return most;
+  }, [BATTLE_FRAMES, stopAt]);
+  const most = await play(-1);
+  const times = [], rasterTimes = [];
+  for (let run = 0; run < RUNS; run++) {
+    await game.reload();
+    const { ms, rasterMs } = await play(most.frame);
+    times.push(ms);
+    rasterTimes.push(rasterMs);
+  }
+  await game.page.close();
+  return { commands: most.commands, frame: most.frame, medianMs: median(times), withRasterMs: median(rasterTimes), times };
+}
+
+// The page running by itself through a battle: frames shown in five seconds.
+async function battleFrameRate(browser) {
+  const page = await browser.context.newPage();
+  await page.goto(`${server.url}?lang=English`);
+  await page.evaluate(NO_TUTORIAL);
+  await page.reload();
+  await page.waitForFunction(() => window.brawnelle?.game.activeScene() === '02.Menu', null, { timeout: 60000 });
+  return page.evaluate(async () => {
+    const b = window.brawnelle;
+    b.game.stage(11);
+    b.game.load('01.Act1');
+    while (b.game.activeScene() !== '01.Act1') await new Promise(requestAnimationFrame);
+    await b.painter.settled();
+    const stamps = [];
+    const end = performance.now() + 5000;
+    while (performance.now() < end) stamps.push(await new Promise(requestAnimationFrame));
+    const gaps = stamps.slice(1).map((t, i) => t - stamps[i]);
+    return { fps: (stamps.length - 1) / ((stamps.at(-1) - stamps[0]) / 1000), longFrames: gaps.filter(g => g > 20).length };
+  });
+}
+
+try {
+  const wasm = fs.readFileSync(path.join(root, 'build-web', 'brawnelle.wasm'));
+  figures.wasm = { bytes: wasm.length, kib: wasm.length / 1024, gzipKib: zlib.gzipSync(wasm, { level: 9 }).length / 1024 };
+  figures.firstVisit = await firstVisit();
+  const browser = await startBrowser();
+  figures.busiestBattleFrame = await busiestFrame(browser);
+  figures.battle = await battleFrameRate(browser);
+  await browser.close();
+} finally {
+  server.stop();
+}
+
+const checks = [
+  ['download to the menu', `${(figures.firstVisit.bytes / MB).toFixed(2)} MB in ${figures.firstVisit.requests} requests`, figures.firstVisit.bytes <= 2 * MB],
+  ['module', `${figures.wasm.kib.toFixed(0)} KiB (${figures.wasm.gzipKib.toFixed(0)} KiB gzipped)`, figures.wasm.kib <= 800],
+  ['busiest battle frame', `${figures.busiestBattleFrame.medianMs.toFixed(2)} ms median (${figures.busiestBattleFrame.withRasterMs.toFixed(2)} ms with the canvas painted), ${figures.busiestBattleFrame.commands} commands at frame ${figures.busiestBattleFrame.frame}`, figures.busiestBattleFrame.medianMs <= 8],
+  ['battle frame rate', `${figures.battle.fps.toFixed(1)} fps, ${figures.battle.longFrames} frames over 20 ms`, figures.battle.fps >= 58],
+];
+for (const [name, figure, ok] of checks) console.log(`${ok ? 'within' : 'OVER  '}  ${name}: ${figure}`);
+fs.mkdirSync(output, { recursive: true });
+fs.writeFileSync(path.join(output, 'bench.json'), JSON.stringify(figures, null, 2));
+process.exitCode = checks.every(([, , ok]) => ok) ? 0 : 1;

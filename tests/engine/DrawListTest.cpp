@@ -1,0 +1,86 @@
+// The draw list paints what the desktop renderer paints, in its order: each shown
+// object's image, text and particles, then its children; hidden subtrees and
+// missing pictures draw nothing; a scroll view clips its children; rectangles are
+// in canvas units from the top-left corner, y down.
+
+#include "engine/DrawList.h"
+#include "engine/Image.h"
+#include "engine/ScrollView.h"
+#include "engine/Text.h"
+#include "tests/engine/EngineFixture.h"
+
+namespace enginetest {
+namespace {
+
+using Kind = engine::DrawCommand::Kind;
+
+engine::SpriteRef SheetEntry(int x, int y, int w, int h) {
+  return std::make_shared<const engine::Sprite>(engine::Sprite{.path = "Sheet/bar", .file = "Sheet.png", .x = x, .y = y, .w = w, .h = h});
+}
+
+TEST_F(EngineTest, DrawListFollowsTheTreeAndClipsScrollViews) {
+  Scene("Drawn", [&](engine::GameObject& root) {
+    engine::GameObject& back = root.CreateChild("Back");
+    back.size = {720, 1280};
+    back.AddComponent<engine::Image>().color = {1, 0, 0, 1};  // no sprite: a plain rectangle
+
+    engine::GameObject& gauge = root.CreateChild("Gauge");
+    gauge.position = {100, 200, 0};
+    gauge.size = {200, 20};
+    gauge.AddComponent<engine::Image>(SheetEntry(10, 20, 100, 10)).fillAmount = 0.5f;
+
+    engine::GameObject& mirrored = root.CreateChild("Mirrored");
+    mirrored.scale = {-1, 1, 1};
+    mirrored.size = {50, 50};
+    mirrored.AddComponent<engine::Image>(SheetEntry(0, 0, 40, 40)).fillAmount = 0.25f;
+
+    engine::GameObject& hidden = root.CreateChild("Hidden");
+    hidden.CreateChild("Inside").AddComponent<engine::Image>();
+    hidden.SetActive(false);
+    root.CreateChild("Missing").AddComponent<engine::Image>(std::make_shared<const engine::Sprite>());
+
+    engine::GameObject& view = root.CreateChild("View");
+    view.size = {300, 200};
+    view.scale = {2, 2, 1};
+    view.AddComponent<engine::ScrollView>();
+    engine::GameObject& row = view.CreateChild("Row");
+    row.size = {100, 40};
+    row.AddComponent<engine::Text>("Hi", 30, engine::Color::White(), engine::Align::Left);
+  });
+  engine::DrawList list;
+  list.Build(engine());
+  const auto& c = list.commands();
+  ASSERT_EQ(c.size(), 6u) << list.ToJson();
+
+  EXPECT_EQ(c[0].kind, Kind::Fill);
+  EXPECT_FLOAT_EQ(c[0].dst.x, 0);
+  EXPECT_FLOAT_EQ(c[0].dst.h, 1280);
+
+  EXPECT_EQ(c[1].kind, Kind::Sprite);  // the left half of the gauge, right of and above the centre
+  EXPECT_FLOAT_EQ(c[1].dst.x, 360);
+  EXPECT_FLOAT_EQ(c[1].dst.y, 430);
+  EXPECT_FLOAT_EQ(c[1].dst.w, 100);
+  EXPECT_EQ(c[1].srcW, 50);
+  EXPECT_EQ(c[1].srcX, 10);
+
+  EXPECT_EQ(c[2].kind, Kind::Sprite);  // mirrored: the shown quarter is the picture's right end
+  EXPECT_TRUE(c[2].flipX);
+  EXPECT_EQ(c[2].srcX, 30);
+  EXPECT_EQ(c[2].srcW, 10);
+
+  EXPECT_EQ(c[3].kind, Kind::Clip);
+  EXPECT_FLOAT_EQ(c[3].dst.w, 600);
+  EXPECT_EQ(c[4].kind, Kind::Text);
+  EXPECT_EQ(c[4].wrapWidth, 100);
+  EXPECT_FLOAT_EQ(c[4].scaleX, 2);
+  EXPECT_FLOAT_EQ(c[4].dst.w, 200);
+  EXPECT_EQ(c[5].kind, Kind::Unclip);
+
+  const std::string json = list.ToJson();
+  EXPECT_NE(json.find(R"({"op":"sprite","path":"Sheet/bar","dst":[360,430,100,20],"color":[1,1,1,1],"src":[10,20,50,10]})"),
+            std::string::npos)
+      << json;
+}
+
+}  // namespace
+}  // namespace enginetest

@@ -49,7 +49,7 @@ async function busiestFrame(browser) {
     const canvas = document.getElementById('game').getContext('2d');
     for (let i = 0; i < frames; i++) {
       // Punches left and right, as fast as a player taps.
-      const side = b.game.find(i % 32 < 16 ? 'Btn_Left' : 'Btn_Right');
+      const side = b.game.find(i % 32 < 16 ? 'OnClickLeftButton' : 'OnClickRightButton');
       if (side && i % 16 === 0) b.game.pointer(0, side.x, side.y);
       if (side && i % 16 === 1) b.game.pointer(2, side.x, side.y);
       if (i === stop) {

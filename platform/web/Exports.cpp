@@ -53,6 +53,12 @@ BRAWNELLE_EXPORT(pointer) void brawnelle_pointer(int type, float x, float y) {
   runtime->Pointer(static_cast<engine::PointerEvent::Type>(type), x, y);
 }
 
+// The mouse wheel turned over a device pixel; positive notches are away from the
+// player (up a list).
+BRAWNELLE_EXPORT(wheel) void brawnelle_wheel(float x, float y, float notches) {
+  runtime->Pointer(engine::PointerEvent::Wheel, x, y, notches);
+}
+
 // 0 Back, 1 left, 2 right, 3 up, 4 space, 5 enter.
 BRAWNELLE_EXPORT(key) void brawnelle_key(int key) {
   if (key >= 0 && key < static_cast<int>(engine::Key::Count)) runtime->engine().QueueKey(static_cast<engine::Key>(key));

@@ -13,7 +13,7 @@
 //                                         lines; the length, which may pass capacity
 //   pref_write(key, line)                 one preference's line, stored atomically
 //   open_url(url)                         a link the host has allowed, in a new tab
-//   share(text)                           the share sheet, or the clipboard and a note
+//   share(text)                           the clipboard, then the share sheet if any
 //   vibrate()
 //   quit()
 

@@ -19,8 +19,8 @@ class WebPlatform : public engine::Platform {
   void OpenURL(const std::string& url) override;
   void Quit() override;
   void Vibrate() override;
-  // Sharing on a phone: the share sheet when the browser has one, else the
-  // clipboard with a note that the text was copied.
+  // Sharing on a phone: the text on the clipboard (the game says it was copied)
+  // and the browser's share sheet where it has one.
   void SetClipboard(const std::string& text) override;
   engine::Vec2 MeasureText(const std::string& text, int fontSize, float wrapWidth) const override;
 

@@ -32,8 +32,8 @@ void WebRuntime::Resize(int width, int height) {
   fit_ = Letterbox::Fit(width, height);
 }
 
-void WebRuntime::Pointer(engine::PointerEvent::Type type, float x, float y) {
-  engine_->QueuePointer({type, fit_.ToCanvas(x, y)});
+void WebRuntime::Pointer(engine::PointerEvent::Type type, float x, float y, float notches) {
+  engine_->QueuePointer({type, fit_.ToCanvas(x, y), notches});
 }
 
 void WebRuntime::Frame(float seconds) {

@@ -36,7 +36,7 @@ class WebRuntime {
   void Resize(int width, int height);
   const Letterbox& fit() const { return fit_; }
   // A press, move or release at a device pixel of the page.
-  void Pointer(engine::PointerEvent::Type type, float x, float y);
+  void Pointer(engine::PointerEvent::Type type, float x, float y, float notches = 0);
   // One frame of `seconds`, drawn into the frame buffer.
   void Frame(float seconds);
   const FrameBuffer& frame() const { return buffer_; }

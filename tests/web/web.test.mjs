@@ -59,16 +59,16 @@ test('a chapter tapped through and a battle played to its result log as the nati
     const scene = await game.scene();
     if (scene.includes('.Act')) break;
     if (!story.includes(scene)) story.push(scene);
-    if (await game.shown('GO_Review/GO_Close')) await game.tap('GO_Review/GO_Close');
-    else if (await game.shown('GO_Screen')) await game.tap('GO_Screen');
+    if (await game.shown('GO_Review/OnClickClose')) await game.tap('GO_Review/OnClickClose');
+    else if (await game.shown('OnClickScreen')) await game.tap('OnClickScreen');
     await game.frames(40);
   }
   assert.equal(await game.scene(), '01.Act1', `the story ended in ${await game.scene()}`);
   // The battle: punches left and right, the tutorial closed when it comes.
   for (let i = 0; i < 3000; i++) {
     if (await game.shown('GO_BtnNext') || await game.shown('GO_BtnRetry')) break;
-    if (await game.shown('GO_Tutorial/GO_Close')) await game.tap('GO_Tutorial/GO_Close');
-    else await game.tap(i % 2 ? 'Btn_Left' : 'Btn_Right');
+    if (await game.shown('GO_Tutorial/OnClickClose')) await game.tap('GO_Tutorial/OnClickClose');
+    else await game.tap(i % 2 ? 'OnClickLeftButton' : 'OnClickRightButton');
     await game.frames(12);
   }
   assert.ok(await game.shown('GO_BtnNext') || await game.shown('GO_BtnRetry'), 'the battle has no result');
@@ -97,7 +97,7 @@ describe('each language', () => {
       await keep('menu');
       await game.enter(11, '01.Ch1');
       await game.frames(300);
-      await game.tap('GO_Screen');
+      await game.tap('OnClickScreen');
       await game.frames(90);
       await keep('story');
       await game.enter(11, '01.Act1');
@@ -124,9 +124,9 @@ describe('each language', () => {
 
 describe('preferences', () => {
   const modeMarks = async game => ({
-    easy: await game.shown('GO_ListPart1/OnClickEasy/GO_Check'),
-    normal: await game.shown('GO_ListPart1/OnClickNormal/GO_Check'),
-    hard: await game.shown('GO_ListPart1/OnClickHard/GO_Check'),
+    easy: await game.shown('GO_ListPart1/OnClickEasy/GO_Check1'),
+    normal: await game.shown('GO_ListPart1/OnClickNormal/GO_Check2'),
+    hard: await game.shown('GO_ListPart1/OnClickHard/GO_Check3'),
   });
   const openChapterSelect = async game => {
     await game.frames(INTRO_FRAMES);
@@ -203,6 +203,30 @@ test('after a first visit the game starts offline', async () => {
     await browser.context.setOffline(false);
     await page.close();
   }
+});
+
+test('sharing puts the text on the clipboard and the game says so; a store link opens in a new tab', async () => {
+  await browser.context.grantPermissions(['clipboard-read', 'clipboard-write'], { origin: server.url });
+  const game = await openGame(browser.context, server.url);
+  await game.frames(INTRO_FRAMES);
+  await game.tap('OnClickShare');
+  await game.frames(30);
+  const shared = (await game.log()).map(line => JSON.parse(line)).find(event => event.event === 'clipboard');
+  assert.ok(shared, 'the share never reached the clipboard');
+  assert.equal(await game.page.evaluate(() => navigator.clipboard.readText()), shared.text);
+  assert.ok(await game.shown('GO_Copied'), 'the game did not say the text was copied');
+
+  // The store is not on this machine's network: any page but ours answers here.
+  await browser.context.route(url => !url.href.startsWith(server.url), route => route.fulfill({ body: 'a store page' }));
+  const opened = browser.context.waitForEvent('page');
+  await game.tap('OnClickAdsList');
+  const link = (await game.log()).map(line => JSON.parse(line)).find(event => event.event === 'url');
+  assert.ok(link, 'the store button opened nothing');
+  const tab = await opened;
+  await tab.waitForLoadState();
+  assert.equal(tab.url(), link.url);
+  await tab.close();
+  await game.page.close();
 });
 
 test('the back gesture acts as the Back key', async () => {

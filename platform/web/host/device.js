@@ -66,18 +66,9 @@ export function openUrl(url) {
   return true;
 }
 
-const COPIED = { Korean: '복사되었습니다', Japanese: 'コピーしました' };
-
-// The share sheet where the browser has one; the clipboard and a note otherwise.
-export async function share(text, language, note) {
-  if (navigator.share) {
-    try {
-      await navigator.share({ text });
-      return 'shared';
-    } catch (error) {
-      if (error?.name === 'AbortError') return 'cancelled';
-    }
-  }
+// The text goes on the clipboard (the game then says it was copied), and the
+// share sheet opens where the browser has one.
+export async function share(text) {
   try {
     await navigator.clipboard.writeText(text);
   } catch {
@@ -88,8 +79,13 @@ export async function share(text, language, note) {
     document.execCommand('copy');
     area.remove();
   }
-  note(COPIED[language] || 'Copied');
-  return 'copied';
+  if (!navigator.share) return 'copied';
+  try {
+    await navigator.share({ text });
+    return 'shared';
+  } catch {
+    return 'copied';  // cancelled or refused: it is still on the clipboard
+  }
 }
 
 export function vibrate() { navigator.vibrate?.(250); }

@@ -75,6 +75,7 @@ export class Game {
     return { scale, left, top };
   }
   pointer(type, x, y) { this.exports.pointer(type, x, y); }
+  wheel(x, y, notches) { this.exports.wheel(x, y, notches); }
   key(key) { this.exports.key(key); }
   pendingScene() { return this.cString(this.exports.pending_scene()); }
   activeScene() { return this.cString(this.exports.active_scene()); }

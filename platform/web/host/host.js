@@ -20,7 +20,6 @@ const params = new URLSearchParams(location.search);
 const testing = params.has('test');
 const canvas = document.getElementById('game');
 const progress = document.getElementById('progress');
-const note = document.getElementById('note');
 
 const log = [];
 const manifest = await (await fetch('assets.json')).json();
@@ -44,7 +43,7 @@ const game = await Game.create(await (await fetch('brawnelle.wasm')).arrayBuffer
     readPrefs: () => readPrefs(),
     writePref: (key, line) => writePref(key, line),
     openUrl: url => openUrl(url),
-    share: text => share(text, language, showNote),
+    share: text => share(text),
     vibrate: () => vibrate(),
     quit: () => { quit = true; },
   },
@@ -56,13 +55,6 @@ function loadPicture(file) {
     .then(response => (response.ok ? response.blob() : null))
     .then(blob => (blob ? createImageBitmap(blob) : null))
     .catch(() => null);
-}
-
-function showNote(text) {
-  note.textContent = text;
-  note.hidden = false;
-  clearTimeout(showNote.timer);
-  showNote.timer = setTimeout(() => { note.hidden = true; }, 2000);
 }
 
 // --- the screen: the canvas fills the page inside its safe areas, in device pixels
@@ -175,6 +167,14 @@ for (const type of ['pointerup', 'pointercancel']) {
     game.pointer(POINTER.up, ...devicePoint(event));
   });
 }
+// A wheel's notch is about 100 pixels of scrolling in browsers; up is away from
+// the player, as on the desktop.
+const WHEEL_NOTCH = 100;
+canvas.addEventListener('wheel', event => {
+  event.preventDefault();
+  const lines = event.deltaMode === 1 ? event.deltaY / 3 : event.deltaMode === 2 ? event.deltaY * 10 : event.deltaY / WHEEL_NOTCH;
+  game.wheel(...devicePoint(event), -lines);
+}, { passive: false });
 window.addEventListener('keydown', event => {
   if (event.repeat || !(event.key in KEY_OF)) return;
   sound.unlock();

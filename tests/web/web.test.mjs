@@ -12,7 +12,7 @@ import { SCREEN, openGame, output, pictureDistance, runDriver, startBrowser, sta
 // Mean channel difference allowed between the browser's and the desktop's
 // pictures scaled down to 36 x 64: the fonts differ a little in shape and
 // smoothing; a missing picture, a wrong colour or a misplaced block does not fit.
-const PICTURE_TOLERANCE = 12;
+const PICTURE_TOLERANCE = 4;
 const INTRO_FRAMES = 300;  // the intro hands over to the menu at about 3 s
 
 let server, browser;
@@ -114,6 +114,7 @@ describe('each language', () => {
         assert.equal(list, expected, `${name}: the draw lists differ`);
         const desktop = fs.readFileSync(path.join(output, `${language}-${name}.desktop.png`));
         const distance = await pictureDistance(game.page, picture, desktop);
+        fs.appendFileSync(path.join(output, 'picture-distances.txt'), `${language} ${name} ${distance.toFixed(2)}\n`);
         assert.ok(distance <= PICTURE_TOLERANCE, `${name}: the pictures are ${distance.toFixed(1)} apart`);
       }
       assert.deepEqual(game.errors, []);
@@ -227,6 +228,26 @@ test('sharing puts the text on the clipboard and the game says so; a store link 
   assert.equal(tab.url(), link.url);
   await tab.close();
   await game.page.close();
+});
+
+test('a hidden page stands still, music and all, and goes on when shown', async () => {
+  const page = await browser.context.newPage();
+  await page.goto(`${server.url}?lang=English`);
+  await page.waitForFunction(() => window.brawnelle?.game.activeScene() === '02.Menu', null, { timeout: 30000 });
+  const setHidden = hidden => page.evaluate(h => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+  const drawn = () => page.evaluate(() => window.brawnelle.painter.frameNumber);
+  await setHidden(true);
+  const before = await drawn();
+  await page.waitForTimeout(500);
+  assert.equal(await drawn(), before, 'frames ran while hidden');
+  assert.equal(await page.evaluate(() => window.brawnelle.sound.paused), true);
+  await setHidden(false);
+  await page.waitForTimeout(300);
+  assert.ok(await drawn() > before, 'the game did not go on when shown');
+  await page.close();
 });
 
 test('the back gesture acts as the Back key', async () => {

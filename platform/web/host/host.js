@@ -217,7 +217,7 @@ document.addEventListener('visibilitychange', () => {
 });
 
 // What tests and benchmarks look at; with ?test they also step the game.
-window.brawnelle = { game, log, store, painter, language };
+window.brawnelle = { game, log, store, painter, sound, language };
 if (!testing) requestAnimationFrame(tick);
 else {
   // A test's hold on the game: whole frames of 1/60 s, as the headless driver runs.

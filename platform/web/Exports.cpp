@@ -40,7 +40,11 @@ BRAWNELLE_EXPORT(start) void brawnelle_start(size_t languageLength, uint32_t see
   runtime = std::make_unique<platform::web::WebRuntime>(FromScratch(languageLength), seed, width, height);
 }
 
-BRAWNELLE_EXPORT(resize) void brawnelle_resize(int width, int height) { runtime->Resize(width, height); }
+// Input that comes before the game has started (a tap while the page loads) is
+// dropped.
+BRAWNELLE_EXPORT(resize) void brawnelle_resize(int width, int height) {
+  if (runtime) runtime->Resize(width, height);
+}
 
 // scale, left and top of the canvas in device pixels.
 BRAWNELLE_EXPORT(fit) const float* brawnelle_fit() {
@@ -50,18 +54,18 @@ BRAWNELLE_EXPORT(fit) const float* brawnelle_fit() {
 
 // 0 press, 1 move, 2 release.
 BRAWNELLE_EXPORT(pointer) void brawnelle_pointer(int type, float x, float y) {
-  runtime->Pointer(static_cast<engine::PointerEvent::Type>(type), x, y);
+  if (runtime && type >= 0 && type <= 2) runtime->Pointer(static_cast<engine::PointerEvent::Type>(type), x, y);
 }
 
 // The mouse wheel turned over a device pixel; positive notches are away from the
 // player (up a list).
 BRAWNELLE_EXPORT(wheel) void brawnelle_wheel(float x, float y, float notches) {
-  runtime->Pointer(engine::PointerEvent::Wheel, x, y, notches);
+  if (runtime) runtime->Pointer(engine::PointerEvent::Wheel, x, y, notches);
 }
 
 // 0 Back, 1 left, 2 right, 3 up, 4 space, 5 enter.
 BRAWNELLE_EXPORT(key) void brawnelle_key(int key) {
-  if (key >= 0 && key < static_cast<int>(engine::Key::Count)) runtime->engine().QueueKey(static_cast<engine::Key>(key));
+  if (runtime && key >= 0 && key < static_cast<int>(engine::Key::Count)) runtime->engine().QueueKey(static_cast<engine::Key>(key));
 }
 
 // The scene about to replace the active one, or "".

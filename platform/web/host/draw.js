@@ -177,9 +177,10 @@ export class Painter {
     }
     c.fillStyle = rgba(d[at + 5], d[at + 6], d[at + 7], alpha);
     const string = d[at + 9];
+    const lines = frame.lines;
     for (let i = 0; i < lineCount; i++) {
       const l = (firstLine + i) * 3;
-      const begin = frame.lines[l], end = frame.lines[l + 1], width = frame.lines[l + 2];
+      const begin = lines[l], end = lines[l + 1], width = lines[l + 2];
       if (end <= begin) continue;
       const line = frame.slice(string, begin, end);
       const lx = align === 0 ? 0 : align === 2 ? blockWidth - width : (blockWidth - width) / 2;

@@ -99,19 +99,20 @@ export class Game {
   drawListJson() { return this.cString(this.exports.draw_list()); }
 
   // One frame: its commands, strings and lines, read from the module's memory.
-  // The views are valid until the next call.
+  // They stay valid until the next frame; the views are made afresh on each use,
+  // since the memory's buffer changes whenever the module's memory grows.
   frame(seconds) {
     const at = this.exports.frame(seconds);
-    const header = new Uint32Array(this.exports.memory.buffer, at, 6);
-    const buffer = this.exports.memory.buffer;
-    const strings = new Uint32Array(buffer, header[2], header[3] * 2);
+    const [commands, count, strings, stringCount, lines, lineCount] = new Uint32Array(this.exports.memory.buffer, at, 6);
+    const memory = this.exports.memory;
+    const stringTable = () => new Uint32Array(memory.buffer, strings, stringCount * 2);
     return {
-      count: header[1],
-      commands: new Float32Array(buffer, header[0], header[1] * STRIDE),
-      lines: new Float32Array(buffer, header[4], header[5] * 3),
-      string: i => this.text(strings[i * 2], strings[i * 2 + 1]),
+      count,
+      get commands() { return new Float32Array(memory.buffer, commands, count * STRIDE); },
+      get lines() { return new Float32Array(memory.buffer, lines, lineCount * 3); },
+      string: i => { const t = stringTable(); return this.text(t[i * 2], t[i * 2 + 1]); },
       // Byte ranges of a string, as the lines give them.
-      slice: (i, begin, end) => this.text(strings[i * 2] + begin, end - begin),
+      slice: (i, begin, end) => this.text(stringTable()[i * 2] + begin, end - begin),
     };
   }
 }

@@ -24,7 +24,6 @@ export class AssetStore {
     this.base = base;
     this.data = new Map();       // path -> Uint8Array
     this.loading = new Map();    // path -> Promise
-    this.bytesFetched = 0;
   }
 
   url(path) { return this.base + path.split('/').map(encodeURIComponent).join('/'); }
@@ -52,7 +51,6 @@ export class AssetStore {
         .then(response => (response.ok ? response.arrayBuffer() : Promise.reject(new Error(response.status))))
         .then(buffer => {
           const bytes = new Uint8Array(buffer);
-          this.bytesFetched += bytes.length;
           this.data.set(path, bytes);
           return bytes;
         })

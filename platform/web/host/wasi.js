@@ -1,13 +1,13 @@
-// The part of WASI (preview 1) the game's module uses, over files the host keeps
-// in memory: a read-only folder /assets, standard output and error handed to the
-// host line by line, the clock and random bytes. Runs in the page and in node.
+// The part of WASI (preview 1) the game's module imports, over files the host
+// keeps in memory: a read-only folder /assets, and standard output and error
+// handed to the host line by line. Runs in the page and in node.
 //
 //   const wasi = new Wasi({ files, stdout: line => ..., stderr: line => ... });
 //   const instance = await WebAssembly.instantiate(module, { wasi_snapshot_preview1: wasi.imports, ... });
 //   wasi.start(instance);  // a reactor: runs its initialiser
 
-const ERRNO = { success: 0, badf: 8, inval: 28, io: 29, isdir: 31, noent: 44, nosys: 52, notdir: 54, rofs: 69, spipe: 70 };
-const FILETYPE = { unknown: 0, character: 2, directory: 3, regular: 4 };
+const ERRNO = { badf: 8, inval: 28, noent: 44, notdir: 54, rofs: 69, spipe: 70 };
+const FILETYPE = { character: 2, directory: 3, regular: 4 };
 const PREOPEN = 3;        // the one pre-opened folder
 const ROOT = '/assets';
 
@@ -35,19 +35,9 @@ export class Wasi {
   #imports() {
     const w = this;
     return {
-      args_sizes_get(argc, size) { w.#view().setUint32(argc, 0, true); w.#view().setUint32(size, 0, true); return 0; },
-      args_get() { return 0; },
       environ_sizes_get(count, size) { w.#view().setUint32(count, 0, true); w.#view().setUint32(size, 0, true); return 0; },
       environ_get() { return 0; },
-      clock_res_get(id, out) { w.#view().setBigUint64(out, 1000n, true); return 0; },
-      clock_time_get(id, precision, out) {
-        const ns = id === 0 ? BigInt(Date.now()) * 1000000n : BigInt(Math.round(performance.now() * 1e6));
-        w.#view().setBigUint64(out, ns, true);
-        return 0;
-      },
-      random_get(ptr, len) { crypto.getRandomValues(w.#bytes().subarray(ptr, ptr + len)); return 0; },
       proc_exit(code) { throw new WasiExit(code); },
-      sched_yield() { return 0; },
 
       fd_prestat_get(fd, out) {
         if (fd !== PREOPEN) return ERRNO.badf;
@@ -72,20 +62,6 @@ export class Wasi {
         return 0;
       },
       fd_fdstat_set_flags() { return 0; },
-      fd_filestat_get(fd, out) {
-        const file = w.open.get(fd);
-        const type = fd <= 2 ? FILETYPE.character : fd === PREOPEN ? FILETYPE.directory : file ? FILETYPE.regular : -1;
-        if (type < 0) return ERRNO.badf;
-        writeFilestat(w.#view(), out, type, file ? file.data.length : 0);
-        return 0;
-      },
-      path_filestat_get(fd, flags, ptr, len, out) {
-        if (fd !== PREOPEN) return ERRNO.badf;
-        const data = w.#read(w.#string(ptr, len));
-        if (!data) return ERRNO.noent;
-        writeFilestat(w.#view(), out, FILETYPE.regular, data.length);
-        return 0;
-      },
       path_open(fd, dirflags, ptr, len, oflags, rightsBase, rightsInheriting, fdflags, out) {
         if (fd !== PREOPEN) return ERRNO.badf;
         if (oflags & (1 | 4 | 8)) return ERRNO.rofs;   // create, exclusive, truncate
@@ -124,12 +100,6 @@ export class Wasi {
         w.#view().setBigUint64(out, BigInt(to), true);
         return 0;
       },
-      fd_tell(fd, out) {
-        const file = w.open.get(fd);
-        if (!file) return ERRNO.badf;
-        w.#view().setBigUint64(out, BigInt(file.at), true);
-        return 0;
-      },
       fd_write(fd, iovs, count, out) {
         const sink = w.lines[fd];
         if (!sink) return ERRNO.badf;
@@ -144,7 +114,6 @@ export class Wasi {
         return 0;
       },
       fd_close(fd) { return w.open.delete(fd) ? 0 : ERRNO.badf; },
-      fd_sync() { return 0; },
     };
   }
 
@@ -160,13 +129,6 @@ export class Wasi {
 
 export class WasiExit extends Error {
   constructor(code) { super(`the program exited with ${code}`); this.code = code; }
-}
-
-function writeFilestat(view, out, type, size) {
-  for (let i = 0; i < 64; i += 8) view.setBigUint64(out + i, 0n, true);
-  view.setUint8(out + 16, type);
-  view.setBigUint64(out + 24, 1n, true);            // links
-  view.setBigUint64(out + 32, BigInt(size), true);
 }
 
 // Bytes written to an output, handed on one whole line at a time.

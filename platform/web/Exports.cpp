@@ -46,9 +46,14 @@ BRAWNELLE_EXPORT(resize) void brawnelle_resize(int width, int height) {
   if (runtime) runtime->Resize(width, height);
 }
 
-// scale, left and top of the canvas in device pixels.
+// Where the draw list's canvas units land on the screen: device pixels per unit,
+// and the pixel of the canvas's top-left corner (the screen may show more canvas
+// beyond it on two sides).
 BRAWNELLE_EXPORT(fit) const float* brawnelle_fit() {
-  fit[0] = runtime->fit().scale, fit[1] = runtime->fit().left, fit[2] = runtime->fit().top;
+  const engine::ScreenFit& f = runtime->fit();
+  fit[0] = f.scale;
+  fit[1] = f.PixelX(-engine::ScreenFit::kCanvasWidth / 2);
+  fit[2] = f.PixelY(engine::ScreenFit::kCanvasHeight / 2);
   return fit;
 }
 

@@ -29,7 +29,7 @@ WebRuntime::~WebRuntime() { engine_.reset(); }
 
 void WebRuntime::Resize(int width, int height) {
   platform_.Resize(width, height);
-  fit_ = Letterbox::Fit(width, height);
+  fit_ = engine::ScreenFit::For(width, height);
 }
 
 void WebRuntime::Pointer(engine::PointerEvent::Type type, float x, float y, float notches) {

@@ -10,7 +10,7 @@
 #include "engine/DrawList.h"
 #include "engine/Engine.h"
 #include "engine/JsonTrace.h"
-#include "platform/sdl/Letterbox.h"
+#include "engine/ScreenFit.h"
 #include "platform/web/FrameBuffer.h"
 #include "platform/web/LocalStorage.h"
 #include "platform/web/TextLines.h"
@@ -32,9 +32,10 @@ class WebRuntime {
   ~WebRuntime();
 
   engine::Engine& engine() { return *engine_; }
-  // The screen in device pixels; where the canvas lies in it.
+  // The screen in device pixels, and how the canvas meets it (the engine's one
+  // mapping, as on the desktop).
   void Resize(int width, int height);
-  const Letterbox& fit() const { return fit_; }
+  const engine::ScreenFit& fit() const { return fit_; }
   // A press, move or release at a device pixel of the page.
   void Pointer(engine::PointerEvent::Type type, float x, float y, float notches = 0);
   // One frame of `seconds`, drawn into the frame buffer.
@@ -52,7 +53,7 @@ class WebRuntime {
   LocalStorage storage_;
   StdoutTrace trace_;
   std::unique_ptr<engine::Engine> engine_;
-  Letterbox fit_;
+  engine::ScreenFit fit_;
   engine::DrawList list_;
   FrameBuffer buffer_{lines_};
   bool keepJson_ = false;

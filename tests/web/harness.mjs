@@ -67,8 +67,9 @@ export async function startBrowser() {
 }
 
 // The game in a page, held for stepping, with no preferences stored.
-export async function openGame(context, base, { language = 'English', seed = 1 } = {}) {
+export async function openGame(context, base, { language = 'English', seed = 1, viewport = VIEWPORT } = {}) {
   const page = await context.newPage();
+  await page.setViewportSize(viewport);
   const errors = [];
   page.on('pageerror', error => errors.push(error.message));
   await page.goto(`${base}?test&lang=${language}&seed=${seed}`);

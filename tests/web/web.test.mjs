@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { SCREEN, openGame, output, pictureDistance, runDriver, startBrowser, startServer } from './harness.mjs';
+import { PIXEL_RATIO, SCREEN, openGame, output, pictureDistance, runDriver, startBrowser, startServer } from './harness.mjs';
 
 // Mean channel difference allowed between the browser's and the desktop's
 // pictures scaled down to 36 x 64: the fonts differ a little in shape and
@@ -26,7 +26,7 @@ after(async () => {
   server?.stop();
 });
 
-function driverHeader(language) { return [`lang ${language}`, 'seed 1', `screen ${SCREEN.width} ${SCREEN.height}`]; }
+function driverHeader(language, screen = SCREEN) { return [`lang ${language}`, 'seed 1', `screen ${screen.width} ${screen.height}`]; }
 
 // The lines of two logs side by side; a failure shows the first that differ.
 function assertSameLog(web, native) {
@@ -82,10 +82,14 @@ test('a chapter tapped through and a battle played to its result log as the nati
   await game.page.close();
 });
 
+// Each language on a screen of another shape: a tall phone, the canvas's own
+// shape, and a wide one that shows more canvas at the sides.
 describe('each language', () => {
-  for (const language of ['English', 'Korean', 'Japanese']) {
-    test(`${language}: menu, story line and battle drawn as the native build computes them`, async () => {
-      const game = await openGame(browser.context, server.url, { language });
+  const shapes = { English: { width: 360, height: 780 }, Korean: { width: 360, height: 640 }, Japanese: { width: 480, height: 640 } };
+  for (const [language, viewport] of Object.entries(shapes)) {
+    test(`${language} on ${viewport.width} x ${viewport.height}: menu, story line and battle drawn as the native build computes them`, async () => {
+      const screen = { width: viewport.width * PIXEL_RATIO, height: viewport.height * PIXEL_RATIO };
+      const game = await openGame(browser.context, server.url, { language, viewport });
       await game.keepDrawList();
       const moments = [];  // [name, web draw list, web picture]
       const keep = async name => {
@@ -104,7 +108,7 @@ describe('each language', () => {
       await game.frames(240);
       await keep('battle');
 
-      const native = runDriver([...driverHeader(language), ...game.commands], `lines-${language}`);
+      const native = runDriver([...driverHeader(language, screen), ...game.commands], `lines-${language}`);
       assertSameLog(await game.log(), native);
       for (const [name, list, picture] of moments) {
         fs.writeFileSync(path.join(output, `${language}-${name}.web.jsonl`), list);

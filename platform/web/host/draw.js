@@ -6,7 +6,6 @@
 import { STRIDE } from './game.js';
 
 const FONT_FAMILY = '"Noto Sans CJK KR", "Noto Sans CJK JP", "Noto Sans KR", "Noto Sans JP", sans-serif';
-const CANVAS = { width: 720, height: 1280 };
 const KEEP_FRAMES = 600;  // a picture not drawn for this long is let go
 
 export function fontOf(size, bold) { return `${bold ? 'bold ' : ''}${size}px ${FONT_FAMILY}`; }
@@ -62,12 +61,9 @@ export class Painter {
     c.globalAlpha = 1;
     c.fillStyle = '#000';
     c.fillRect(0, 0, this.canvas.width, this.canvas.height);
+    // The canvas fits whole; the rest of the screen shows more of it.
     c.setTransform(fit.scale, 0, 0, fit.scale, fit.left, fit.top);
     c.save();
-    // Today's fill rule: the canvas fits whole and what lies outside stays black.
-    c.beginPath();
-    c.rect(0, 0, CANVAS.width, CANVAS.height);
-    c.clip();
     const d = frame.commands;
     for (let i = 0; i < frame.count; i++) {
       const at = i * STRIDE;

@@ -77,6 +77,7 @@ function applySize() {
 
 let fetching = null;
 let activeScene = '';
+let lastFrame = null;
 
 // What a scene still needs: the files the module reads, and its pictures decoded.
 function sceneJobs(scene) {
@@ -126,9 +127,8 @@ function afterFrame(frame) {
   }
   painter.draw(frame, game.fit());
   lastFrame = frame;
-  if (game.quitRequested() && !quit) quit = true;
+  if (game.quitRequested()) quit = true;
 }
-let lastFrame = null;
 
 // Once the menu is up, the service worker comes, keeps what this visit needed
 // (the browser revalidates it, nothing is fetched twice) and then the rest of the
@@ -202,7 +202,10 @@ function tick(now) {
   if (quit || hidden) return;
   requestAnimationFrame(tick);
   applySize();
-  if (!sceneReady()) return;  // the last frame stays; the bar shows the fetch
+  if (!sceneReady()) {
+    last = null;  // the last frame stays, the bar shows the fetch, and the wait does not count
+    return;
+  }
   const seconds = last === null ? 0 : Math.min((now - last) / 1000, LONGEST_FRAME);
   last = now;
   afterFrame(game.frame(seconds));
@@ -237,4 +240,3 @@ else {
   });
 }
 
-window.brawnelleReady = true;

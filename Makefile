@@ -52,7 +52,7 @@ web: web-build
 
 # The browser tests: headless Chromium from Debian, driven by playwright-core.
 web-test: web-build
-	node --test --test-concurrency=1 tests/web/
+	node --test tests/web/
 
 web-bench: web-build
 	node bench/web-bench.mjs

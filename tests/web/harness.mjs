@@ -51,7 +51,8 @@ export async function startServer() {
 export async function startBrowser() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'brawnelle-chromium-'));
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync'];
+    '--disable-component-update', '--disable-sync',
+    '--disable-dev-shm-usage'];  // containers give /dev/shm little room
   if (process.getuid?.() === 0) args.push('--no-sandbox');  // root has no sandbox
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: browserPath(), headless: true, args,

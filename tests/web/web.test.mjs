@@ -190,6 +190,23 @@ describe('preferences', () => {
   });
 });
 
+test('a file the server cannot give is a missing sound, and the game goes on', { timeout: 60000 }, async () => {
+  const missing = '**/assets/Sound/Click.ogg';
+  await browser.context.route(missing, route => route.fulfill({ status: 404, body: '' }));
+  try {
+    const game = await openGame(browser.context, server.url);
+    await game.frames(INTRO_FRAMES);
+    assert.equal(await game.scene(), '02.Menu');
+    await game.tap('OnClickPart1');  // a click sound that cannot play
+    await game.frames(60);
+    assert.ok(await game.shown('GO_ListPart1/OnClickStart'), 'the chapter list never opened');
+    assert.deepEqual(game.errors, []);
+    await game.page.close();
+  } finally {
+    await browser.context.unroute(missing);
+  }
+});
+
 test('after a first visit the game starts offline', async () => {
   const page = await browser.context.newPage();
   await page.goto(`${server.url}?lang=English`);

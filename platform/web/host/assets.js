@@ -24,6 +24,7 @@ export class AssetStore {
     this.base = base;
     this.data = new Map();       // path -> Uint8Array
     this.loading = new Map();    // path -> Promise
+    this.failed = new Set();     // paths that could not be fetched for this scene
   }
 
   url(path) { return this.base + path.split('/').map(encodeURIComponent).join('/'); }
@@ -54,15 +55,24 @@ export class AssetStore {
           this.data.set(path, bytes);
           return bytes;
         })
-        .catch(() => null)
+        .catch(() => {
+          this.failed.add(path);
+          return null;
+        })
         .finally(() => this.loading.delete(path)));
     }
     return this.loading.get(path);
   }
 
+  // Whether a file is in, or as good as in: one that could not be fetched is a
+  // missing file for the module (a missing sound), not a reason to wait.
+  settled(path) { return this.data.has(path) || this.failed.has(path); }
+
   // Lets go of what only other scenes read: the module has read its files when
-  // its scene was built, except what it reads later on (kept while listed).
+  // its scene was built, except what it reads later on (kept while listed). What
+  // failed is tried again for the next scene.
   keepOnly(scenes) {
+    this.failed.clear();
     const keep = new Set(scenes.flatMap(scene => this.sceneFiles(scene)));
     for (const path of this.data.keys()) if (!keep.has(path)) this.data.delete(path);
   }

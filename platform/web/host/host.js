@@ -81,7 +81,7 @@ let lastFrame = null;
 
 // What a scene still needs: the files the module reads, and its pictures decoded.
 function sceneJobs(scene) {
-  const files = store.sceneFiles(scene).filter(path => !store.data.has(path))
+  const files = store.sceneFiles(scene).filter(path => !store.settled(path))
     .map(path => ({ path, run: () => store.fetch(path) }));
   const pictures = store.scenePictures(scene).filter(path => !painter.decoded('/assets/' + path))
     .map(path => ({ path, run: () => painter.preload('/assets/' + path) }));
@@ -123,7 +123,7 @@ function afterFrame(frame) {
     activeScene = scene;
     sound.newScene();
     store.keepOnly([scene]);
-    if (scene === '02.Menu') cacheEverything();
+    if (scene === '02.Menu' && !testing) cacheEverything();
   }
   painter.draw(frame, game.fit());
   lastFrame = frame;

@@ -40,11 +40,17 @@ void BuildIntroScene(GameObject& root) {
       {TweenKind::Move, {0, 420, 0}, {0, 180, 0}, 0.8f, 0.2f, Ease::OutQuad},
   });
 
-  // The subtitle stands under the emblem, outlined against the evening sea.
-  GameObject& subtitle = AddLabel(root, "Txt_Subtitle", std::string(kSubtitle.For(language)), 32, {0, -90, 0},
-                                  {660, 70}, {1, 0.97f, 0.88f, 1});
+  // The subtitle stands under the emblem on a dark plate that fades up with it, in a
+  // column narrow enough to keep its words clear of the castle on the right; the
+  // covering picture pushes the castle further in on taller and wider screens, where
+  // the plate's end may reach its towers but the words stay on the plate.
+  const Track fadeUp{TweenKind::Fade, {0, 0, 0}, {1, 0, 0}, 0.8f, 1.2f, Ease::Linear};
+  GameObject& plate = AddImage(root, "Img_SubtitlePlate", "Img_UI/plate_dark", {0, -80, 0}, {440, 104});
+  AddTween(plate, {fadeUp});
+  GameObject& subtitle = AddLabel(root, "Txt_Subtitle", std::string(kSubtitle.For(language)), 28, {0, -80, 0},
+                                  {410, 96}, {1, 0.97f, 0.88f, 1});
   subtitle.GetComponent<Text>()->outline = {0.16f, 0.12f, 0.3f, 1};
-  AddTween(subtitle, {{TweenKind::Fade, {0, 0, 0}, {1, 0, 0}, 0.8f, 1.2f, Ease::Linear}});
+  AddTween(subtitle, {fadeUp});
 
   // An invisible timer whose end is the end of the presentation.
   GameObject& timeline = root.CreateChild("GO_Presentation");

@@ -83,7 +83,9 @@ GameObject& AddChapterList(GameObject& root, const std::string& name, SoundsCont
   const int first = list.data().firstChapter;
   for (int i = 0; i < list.ChapterCount(); ++i) {
     const int chapter = first + i;
-    const float y = 400 - static_cast<float>(i) * 96;
+    // Eight rows (Part 1) leave room under the last one's selection frame for the
+    // mode buttons and their check marks.
+    const float y = 404 - static_cast<float>(i) * 92;
     GameObject& button = AddButton(window, ChapterSelectController::ChapterHandler(chapter), "Img_UI/chapter_button",
                                    {0, y, 0}, {560, 84}, window, ChapterSelectController::ChapterHandler(chapter));
     GameObject& selected = AddImage(button, "GO_Selected", "Img_UI/chapter_selected", {}, {572, 96});
@@ -111,7 +113,7 @@ GameObject& AddChapterList(GameObject& root, const std::string& name, SoundsCont
       {"OnClickHard", "Img_UI/mode_hard", 200, "GO_Check3", &list.GO_Check3, "Txt_Hard", &list.Txt_Hard},
   };
   for (const Mode& mode : modes) {
-    GameObject& button = AddButton(window, mode.handler, mode.picture, {mode.x, -360, 0}, {180, 80}, window, mode.handler);
+    GameObject& button = AddButton(window, mode.handler, mode.picture, {mode.x, -364, 0}, {180, 80}, window, mode.handler);
     GameObject& label = AddLabel(button, mode.labelName, "", 26, {}, {170, 70}, Color::White());
     *mode.label = label.GetComponent<Text>();
     GameObject& mark = AddImage(button, mode.markName, "Img_UI/mode_check", {70, 30, 0}, {48, 48});
@@ -177,11 +179,12 @@ void BuildMenuScene(GameObject& root) {
   menu.GO_Copyright = &copyright;
 
   // The three Parts; Part 2 and Part 3 show their locked pictures until reached.
-  // A label sits on the plate at the left of its button's picture.
+  // A label sits on the plate at the left of its button's picture, right of the
+  // plate's star, so that no language's word runs into the star.
   const float partY[] = {40, -100, -240};
   constexpr Vec2 kPartSize{440, 128};
-  constexpr Vec3 kPlate{-101, 8, 0};
-  constexpr Vec2 kPlateSize{200, 56};
+  constexpr Vec3 kPlate{-86, 8, 0};
+  constexpr Vec2 kPlateSize{160, 56};
   GameObject& part1 = AddSheetButton(root, "OnClickPart1", kPart1Button, {0, partY[0], 0}, kPartSize, controllerObject, "OnClickPart1");
   menu.Txt_Part1 = AddLabel(part1, "Txt_Part1", "", 34, kPlate, kPlateSize).GetComponent<Text>();
   GameObject& part2 = AddSheetButton(root, "Btn_Part2", kPart2Locked, {0, partY[1], 0}, kPartSize, controllerObject, "OnClickPart2");

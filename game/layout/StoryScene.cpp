@@ -37,7 +37,9 @@ constexpr float kTextBoxY = -kCanvas.y / 2 + kTextBoxSize.y / 2;
 // kLogDrop so that the tab clears the buttons; the list fills the frame below the tab.
 constexpr float kLogDrop = 60;
 constexpr float kLogFadeSeconds = 0.3f;
-constexpr Color kLogMargin{0.1f, 0.137f, 0.25f, 0.9f};  // the picture's own margin colour
+// The picture's own margin colour, opaque: past the picture's edges (on screens
+// taller or wider than the canvas) the story behind must not show through.
+constexpr Color kLogMargin{0.1f, 0.137f, 0.25f, 1};
 constexpr Vec2 kLogListSize{620, 1000};
 constexpr float kLogListY = -75;  // the list's centre on the canvas
 constexpr Vec2 kLogEntrySize{580, 176};

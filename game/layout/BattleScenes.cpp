@@ -210,9 +210,10 @@ GameObject& Hidden(GameObject& object) {
 }
 
 // A result button's caption: bold white, outlined in a dark shade of its face, as
-// plain white on the gold and coral faces hardly reads.
+// plain white on the gold and coral faces hardly reads; right of the button's icon,
+// at a size that keeps the longest caption clear of the button's rounded end.
 Text* AddCaption(GameObject& button, const std::string& name, Vec2 size, Color outline) {
-  Text* caption = AddLabel(button, name, "", 34, {30, 2, 0}, size).GetComponent<Text>();
+  Text* caption = AddLabel(button, name, "", 30, {30, 2, 0}, size).GetComponent<Text>();
   caption->bold = true;
   caption->outline = outline;
   return caption;

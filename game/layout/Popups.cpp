@@ -7,6 +7,7 @@
 #include "game/menus/ReviewController.h"
 #include "game/menus/SettingController.h"
 #include "game/menus/TutorialController.h"
+#include "game/state/Catalogue.h"
 
 namespace game::layout {
 
@@ -147,8 +148,11 @@ GameObject& AddReviewPopup(GameObject& root) {
   GameObject& window = *popup.GO_Window;
   // The ribbon carries the popup's sign, as the settings' ribbon carries its gear.
   AddImage(window, "Img_Title", "Img_UI/icon_star_w", {0, 216, 0}, {64, 64});
-  popup.Txt_ReviewText =
-      AddLabel(window, "Txt_ReviewText", "", 28, {0, 60, 0}, {540, 300}, kInk).GetComponent<Text>();
+  // The Japanese request breaks between its words at a narrower width than the
+  // others, which keep their lines long.
+  const bool japanese = IsJapanese(root.engine().platform().Language());
+  popup.Txt_ReviewText = AddLabel(window, "Txt_ReviewText", "", 28, {0, 40, 0}, {japanese ? 480.0f : 520.0f, 260}, kInk)
+                             .GetComponent<Text>();
   popup.Txt_Review = &AddLabelledButton(window, "OnClickReview", "Txt_Review", "Img_UI/btn_gold", {-130, -180, 0}, window, "OnClickReview");
   popup.Txt_Close = &AddLabelledButton(window, "OnClickClose", "Txt_Close", "Img_UI/btn_blue", {130, -180, 0}, window, "OnClickClose");
   return window;

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "game/layout/Scenes.h"
-
 namespace platform::web {
 
 void StdoutTrace::Emit(std::string line) {
@@ -21,8 +19,6 @@ WebRuntime::WebRuntime(std::string language, uint64_t seed, int width, int heigh
     if (!engine_) return std::nullopt;
     return engine::JsonTrace::Clock{engine_->time().frameCount, engine_->time().time};
   });
-  game::RegisterScenes(*engine_);
-  engine_->scenes().Load("01.Intro");
 }
 
 WebRuntime::~WebRuntime() { engine_.reset(); }

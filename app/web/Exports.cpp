@@ -1,10 +1,12 @@
-// The functions the host calls. Strings from the host are written into the
+// The web game: the functions the host calls, over the browser runtime of
+// platform/web with this game's scenes. Strings from the host are written into the
 // scratch buffer first and passed by length.
 
 #include <algorithm>
 #include <memory>
 #include <string>
 
+#include "game/layout/Scenes.h"
 #include "game/state/Catalogue.h"
 #include "game/state/Singleton.h"
 #include "platform/web/WebRuntime.h"
@@ -38,6 +40,8 @@ BRAWNELLE_EXPORT(start) void brawnelle_start(size_t languageLength, uint32_t see
   runtime.reset();
   const uint64_t seed = uint64_t(seedHigh) << 32 | seedLow;
   runtime = std::make_unique<platform::web::WebRuntime>(FromScratch(languageLength), seed, width, height);
+  game::RegisterScenes(runtime->engine());
+  runtime->engine().scenes().Load("01.Intro");
 }
 
 // Input that comes before the game has started (a tap while the page loads) is

@@ -20,6 +20,16 @@ class InputTest : public EngineTest {
     o.AddComponent<engine::Button>().onClick.push_back([this, name] { log_.Add("click " + name); });
     return o;
   }
+  // A 300-high list of ten 100-high lines: longer than it shows.
+  engine::ScrollView& AddList(engine::GameObject& parent) {
+    engine::GameObject& o = parent.CreateChild("Scroll");
+    o.size = {400, 300};
+    engine::GameObject& content = o.CreateChild("Content");
+    for (int i = 0; i < 10; ++i) content.CreateChild("Line" + std::to_string(i)).size = {380, 100};
+    auto& view = o.AddComponent<engine::ScrollView>();
+    view.content = content.handle();
+    return view;
+  }
 };
 
 TEST_F(InputTest, TopmostShownEnabledButtonTakesTheTap) {
@@ -135,14 +145,7 @@ TEST_F(InputTest, SliderFollowsTheDragWithinItsRange) {
 
 TEST_F(InputTest, ScrollViewDragsItsContentWithinItsLength) {
   engine::ScrollView* view = nullptr;
-  Scene("S", [&](engine::GameObject& root) {
-    engine::GameObject& o = root.CreateChild("Scroll");
-    o.size = {400, 300};
-    engine::GameObject& content = o.CreateChild("Content");
-    for (int i = 0; i < 10; ++i) content.CreateChild("Line" + std::to_string(i)).size = {380, 100};
-    view = &o.AddComponent<engine::ScrollView>();
-    view->content = content.handle();
-  });
+  Scene("S", [&](engine::GameObject& root) { view = &AddList(root); });
   run_.Frame();
   ASSERT_GT(view->maxScroll(), 0);
   engine().QueuePointer({engine::PointerEvent::Down, {0, 0}});
@@ -158,14 +161,7 @@ TEST_F(InputTest, ScrollViewDragsItsContentWithinItsLength) {
 
 TEST_F(InputTest, WheelScrollsTheListUnderThePointerOnly) {
   engine::ScrollView* view = nullptr;
-  Scene("S", [&](engine::GameObject& root) {
-    engine::GameObject& o = root.CreateChild("Scroll");
-    o.size = {400, 300};
-    engine::GameObject& content = o.CreateChild("Content");
-    for (int i = 0; i < 10; ++i) content.CreateChild("Line" + std::to_string(i)).size = {380, 100};
-    view = &o.AddComponent<engine::ScrollView>();
-    view->content = content.handle();
-  });
+  Scene("S", [&](engine::GameObject& root) { view = &AddList(root); });
   run_.Frame();
   view->ScrollToBottom();
   const float bottom = view->scroll();

@@ -23,6 +23,11 @@ class Driver {
   // The log lines so far (JSON, one event each).
   const std::vector<std::string>& log() const;
 
+  // The running game (null before the first frame) and whether it has quit; the
+  // random player looks at the game between the commands it sends.
+  platform::headless::Runtime* runtime() { return run_.get(); }
+  bool quit() const { return quit_; }
+
  private:
   Outcome Setup(const Command& command);
   Outcome Execute(const Command& command);

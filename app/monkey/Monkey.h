@@ -1,0 +1,72 @@
+#pragma once
+// The random player: plays seeded random sessions on the headless runtime, checks
+// the invariants after every input and stops at the first broken one with the
+// script that replays the run to that point.
+//
+//   monkey::Monkey player({.seed = 7, .events = 5000});
+//   monkey::Report report = player.Run();
+//   if (report.broken) std::cout << report.replay;
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/monkey/Invariants.h"
+#include "app/monkey/Session.h"
+
+namespace monkey {
+
+struct Options {
+  uint64_t seed = 1;
+  long events = 1000;
+  // Only what a player can do: no scene loads or stage codes.
+  bool playerOnly = false;
+  // Start from the preferences stored in this folder. The folder is left as it is:
+  // the runs save into a copy of it.
+  std::optional<std::filesystem::path> prefsDir;
+  // The two probes run on a copy of the game after this many inputs.
+  long probeEvery = 100;
+};
+
+struct Broken {
+  long event = 0;  // the input after which it was seen, counted from 0 over all runs
+  Finding finding;
+};
+
+struct Report {
+  long events = 0;  // inputs played
+  long frames = 0;
+  int runs = 0;     // the game is started again each time it quits
+  std::optional<Broken> broken;
+  // The driver script of the run that broke it, up to and including the input
+  // (and, for a probe, the probe's own input).
+  std::string replay;
+};
+
+// A check added by a test on top of the invariants; returns what it found broken.
+using ExtraCheck = std::function<std::optional<Finding>(platform::headless::Runtime&)>;
+
+class Monkey {
+ public:
+  explicit Monkey(Options options);
+  ~Monkey();
+
+  void AddCheck(ExtraCheck check) { extraChecks_.push_back(std::move(check)); }
+  Report Run();
+
+ private:
+  std::vector<std::string> Setup() const;
+  std::optional<Finding> CheckAfterInput(Session& session);
+  // Runs the probes in a forked copy; appends their lines to `lines` when they fail.
+  std::optional<Finding> Probe(Session& session, std::vector<std::string>& lines);
+
+  Options options_;
+  std::filesystem::path workDir_;  // the preferences the runs save into
+  std::vector<ExtraCheck> extraChecks_;
+  Invariants invariants_;
+};
+
+}  // namespace monkey

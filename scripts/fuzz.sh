@@ -1,0 +1,53 @@
+#!/bin/sh
+# Builds the fuzz targets with clang's libFuzzer under AddressSanitizer and
+# UndefinedBehaviorSanitizer and runs each for SECONDS, FUZZ_JOBS at a time.
+#   scripts/fuzz.sh SECONDS [TARGET...]     (targets: preferences driver_script
+#                                            asset_headers story_script)
+# New inputs go to build-fuzz/corpus/<target>, the committed seeds in
+# fuzz/corpus/<target> are only read; a crash leaves its input in
+# build-fuzz/artifacts/ and makes the script fail.
+set -eu
+cd "$(dirname "$0")/.."
+seconds=${1:?usage: scripts/fuzz.sh SECONDS [TARGET...]}
+shift
+targets=${*:-preferences driver_script asset_headers story_script}
+jobs=${FUZZ_JOBS:-2}
+out=build-fuzz
+
+sh scripts/install-deps.sh clang libclang-rt-dev
+cmake -S fuzz -B $out -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build $out -j "$(nproc)" >/dev/null
+mkdir -p $out/artifacts $out/logs
+
+run() {
+  mkdir -p $out/corpus/$1
+  $out/fuzz_$1 -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix=$out/artifacts/$1- $out/corpus/$1 fuzz/corpus/$1 >$out/logs/$1.log 2>&1
+}
+
+pids=""
+running=0
+for t in $targets; do
+  if [ "$running" -ge "$jobs" ]; then
+    wait "${pids%% *}" || true
+    pids=${pids#* }
+    running=$((running - 1))
+  fi
+  run "$t" &
+  pids="$pids$! "
+  running=$((running + 1))
+done
+wait || true
+
+failed=0
+for t in $targets; do
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' $out/logs/$t.log | tail -n 1)
+  if grep -q -E '^==[0-9]+==ERROR|deadly signal|Test unit written|timeout after|out-of-memory' $out/logs/$t.log; then
+    echo "fuzz_$t: FAILED after ${runs:-?} runs; see $out/logs/$t.log and $out/artifacts/"
+    grep -m 3 -E 'ERROR|SUMMARY|Test unit written' $out/logs/$t.log || true
+    failed=1
+  else
+    echo "fuzz_$t: ${runs:-?} runs in ${seconds} s, no crash"
+  fi
+done
+exit $failed

@@ -1,0 +1,98 @@
+// The preference file under kills: the save loop runs the desktop game's save path
+// and is killed with SIGKILL at random moments. After every kill the file holds one
+// whole generation (the one before the kill or a later one, never a mixture or a
+// cut), and a fresh start reads exactly that generation.
+//
+// BRAWNELLE_KILLS sets the number of kills (the long campaign runs a thousand).
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/Preferences.h"
+#include "platform/sdl/AtomicFileStorage.h"
+#include "reliability/SaveGenerations.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int Kills() {
+  const char* text = std::getenv("BRAWNELLE_KILLS");
+  return text ? std::atoi(text) : 40;
+}
+
+std::string ReadRaw(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+pid_t StartSaveLoop(const fs::path& folder) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::execl(BRAWNELLE_SAVE_LOOP, BRAWNELLE_SAVE_LOOP, folder.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  return child;
+}
+
+struct Folder {
+  fs::path path = fs::temp_directory_path() / ("brawnelle-kill-" + std::to_string(::getpid()));
+  Folder() { fs::remove_all(path); }
+  ~Folder() { fs::remove_all(path); }
+};
+
+TEST(KillDuringSave, EveryKillLeavesOneWholeGenerationThatAFreshStartReads) {
+  Folder folder;
+  const fs::path file = folder.path / platform::AtomicFileStorage::kFileName;
+  // Seeded: a failing kill campaign replays with the same moments.
+  std::mt19937 random(20261225);
+  int lastGeneration = 0;
+  const int kills = Kills();
+  for (int kill = 0; kill < kills; ++kill) {
+    const pid_t child = StartSaveLoop(folder.path);
+    ASSERT_GT(child, 0);
+    // Between a few saves and a good many of them, at any moment of one.
+    std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 30000));
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the save loop stopped by itself, status " << status;
+
+    if (!fs::exists(file)) {
+      ASSERT_EQ(lastGeneration, 0) << "kill " << kill << ": the file is gone";
+      continue;
+    }
+    // The stored text is exactly one generation with its check line.
+    const std::string stored = ReadRaw(file);
+    const auto body = platform::AtomicFileStorage::Unseal(stored);
+    ASSERT_TRUE(body) << "kill " << kill << ": the file fails its check:\n" << stored;
+    platform::AtomicFileStorage storage(folder.path);
+    engine::Trace trace;
+    engine::Preferences fresh(storage, trace);
+    fresh.Load();
+    const int generation = fresh.GetInt(reliability::kGeneration, -1);
+    ASSERT_GE(generation, lastGeneration) << "kill " << kill << ": an older generation came back";
+    ASSERT_EQ(*body, reliability::GenerationText(generation)) << "kill " << kill;
+    EXPECT_EQ(fresh.GetInt("MaxChapter", -1), generation % 20);
+    EXPECT_EQ(fresh.GetFloat("SoundVolume", -1), float(generation % 101) / 100);
+    lastGeneration = generation;
+  }
+  // The kills landed while saves were going on, not before the first one.
+  EXPECT_GT(lastGeneration, kills);
+}
+
+}  // namespace

@@ -30,8 +30,11 @@ engine::Routine GameController::StartGame() {
   bReady = false;
   StartRoutine("Idle", Idle());
   StartRoutine("StartTurn", StartTurn());
-  // The very first fight of the game opens the tutorial by itself, once.
+  // The very first fight of the game opens the tutorial by itself, once. Settings
+  // opened in this very frame stay alone: the tutorial waits until they have closed,
+  // or its close would let the fight run under them.
   if (iStage == kFirstBattleStage && S_Singleton && S_Singleton->GetFirstGame()) {
+    while (S_Singleton->GetShowOptionPopup()) co_await engine::NextFrame{};
     S_Singleton->SetFirstGame(false);
     OnClickTutorial();
   }

@@ -106,6 +106,37 @@ TEST(FirstBattle, OpensTheTutorialByItselfOnce) {
   EXPECT_FALSE(run.Shown("GO_Tutorial"));
 }
 
+TEST(FirstBattle, BackAtTheMomentTheTutorialWouldOpenShowsOnePopupAtATime) {
+  // The frame in which the fight begins and the tutorial opens by itself.
+  int begin = 0;
+  {
+    BattleRun first("01.Act1", {.firstGame = true, .seed = 46});
+    ASSERT_TRUE(first.Until([&] { return ++begin, !first.gc().bReady; }, 600));
+  }
+  BattleRun run("01.Act1", {.firstGame = true, .seed = 46});
+  run.Frames(begin - 2);
+  ASSERT_TRUE(run.gc().bReady);
+  run.Press(engine::Key::Back);  // in that very frame
+  ASSERT_FALSE(run.gc().bReady);
+  EXPECT_TRUE(run.Shown("GO_Setting"));
+  EXPECT_FALSE(run.Shown("GO_Tutorial"));
+  EXPECT_FALSE(run.state().GetShowTutorial());
+
+  // The tutorial comes once the settings have closed, and time stays frozen
+  // until it is closed too.
+  run.Press(engine::Key::Back);
+  ASSERT_TRUE(run.Until([&] { return !run.Shown("GO_Setting"); }, 60));
+  run.Frame();
+  EXPECT_TRUE(run.Shown("GO_Tutorial"));
+  EXPECT_FLOAT_EQ(run.engine().timeScale(), 0);
+  const int hp = run.gc().iHP;
+  run.Frames(600);
+  EXPECT_EQ(run.gc().iHP, hp);
+  run.Press(engine::Key::Back);
+  ASSERT_TRUE(run.Until([&] { return !run.Shown("GO_Tutorial"); }, 60));
+  EXPECT_FLOAT_EQ(run.engine().timeScale(), 1);
+}
+
 TEST(FirstBattle, OtherBattlesNeverOpenTheTutorialByThemselves) {
   BattleRun run("02.Act2", {.firstGame = true, .seed = 45});
   ASSERT_TRUE(run.Begin());

@@ -20,13 +20,23 @@ constexpr int kRoundFrames = 60;
 
 bool Shown(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
 
+// Whether a tap at the button's centre reaches it (nothing else lies over it).
+bool Reachable(platform::headless::Runtime& run, engine::GameObject* button) {
+  if (!Shown(button)) return false;
+  const engine::Vec3 at = button->WorldPosition();
+  for (const engine::GameObject* hit = run.engine().HitTest({at.x, at.y}); hit; hit = hit->parent())
+    if (hit == button) return true;
+  return false;
+}
+
 // The main-menu button the player would tap now: the settings popup's when it is
-// up, else the battle result's.
-engine::GameObject* MainMenuButton(const SceneView& view) {
+// up, else the battle result's; none when another popup covers it.
+engine::GameObject* MainMenuButton(platform::headless::Runtime& run, const SceneView& view) {
+  engine::GameObject* main = nullptr;
   for (game::PopupController* popup : view.popups)
-    if (auto* settings = dynamic_cast<game::SettingController*>(popup)) return Shown(settings->GO_Main) ? settings->GO_Main : nullptr;
-  if (view.popups.empty() && view.battle && Shown(view.battle->GO_BtnMainMenu)) return view.battle->GO_BtnMainMenu;
-  return nullptr;
+    if (auto* settings = dynamic_cast<game::SettingController*>(popup)) main = settings->GO_Main;
+  if (view.popups.empty() && view.battle) main = view.battle->GO_BtnMainMenu;
+  return Reachable(run, main) ? main : nullptr;
 }
 
 }  // namespace
@@ -54,7 +64,7 @@ std::optional<Finding> ProbeEscape(Session& session) {
   for (int round = 0; round < kEscapeRounds; ++round) {
     if (session.quit()) return std::nullopt;
     const SceneView view = SceneView::Of(session.run());
-    engine::GameObject* main = view.kind == SceneKind::Menu ? nullptr : MainMenuButton(view);
+    engine::GameObject* main = view.kind == SceneKind::Menu ? nullptr : MainMenuButton(session.run(), view);
     session.Send({main ? TapLine(session.run(), *main) : "key back", "frames " + std::to_string(kRoundFrames)});
   }
   if (session.quit()) return std::nullopt;

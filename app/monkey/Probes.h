@@ -6,8 +6,8 @@
 // - Progress: a story or battle with no popup up makes progress within a bounded
 //   time (a battle by itself, a story when its screen is tapped).
 // - Escape: a Back press, or a few, and taps on the main-menu buttons that are
-//   shown always bring the player to the main menu and out of the game, within a
-//   bounded number of frames.
+//   shown and not covered always bring the player to the main menu and out of the
+//   game, within a bounded number of frames.
 
 #include <optional>
 

@@ -5,18 +5,20 @@
 #                                            asset_headers story_script)
 # New inputs go to build-fuzz/corpus/<target>, the committed seeds in
 # fuzz/corpus/<target> are only read; a crash leaves its input in
-# build-fuzz/artifacts/ and makes the script fail.
+# build-fuzz/artifacts/ and makes the script fail (FUZZ_OUT: another folder).
 set -eu
 cd "$(dirname "$0")/.."
 seconds=${1:?usage: scripts/fuzz.sh SECONDS [TARGET...]}
 shift
 targets=${*:-preferences driver_script asset_headers story_script}
 jobs=${FUZZ_JOBS:-2}
-out=build-fuzz
+out=${FUZZ_OUT:-build-fuzz}
 
 sh scripts/install-deps.sh clang libclang-rt-dev
 cmake -S fuzz -B $out -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build $out -j "$(nproc)" >/dev/null
+cores=$(nproc)
+[ "$cores" -gt 8 ] && cores=8
+cmake --build $out -j "$cores" >/dev/null
 mkdir -p $out/artifacts $out/logs
 
 run() {

@@ -5,6 +5,7 @@
 #   scripts/monkey.sh MONKEY EVENTS FIRST-LAST   a range of seeds
 # A broken invariant leaves its replay script in OUT/seed-N.script, a sanitizer
 # report its log in OUT/seed-N.log (OUT: MONKEY_OUT, default build-asan/monkey).
+# MONKEY_PREFS=DIR starts every seed from the preferences stored in DIR.
 # Prints one line per seed and a total; fails when any seed failed.
 set -eu
 cd "$(dirname "$0")/.."
@@ -24,6 +25,7 @@ rm -f "$out"/seed-*.script "$out"/seed-*.log "$out"/seed-*.out
 play() {
   mode=""
   [ $(($1 % 2)) -eq 1 ] && mode="--player-only"
+  [ -n "${MONKEY_PREFS:-}" ] && mode="$mode --prefs $MONKEY_PREFS"
   if "$monkey" --seed "$1" --events "$events" $mode >"$out/seed-$1.out" 2>"$out/seed-$1.log"; then
     rm -f "$out/seed-$1.log"
   else

@@ -29,7 +29,7 @@ double Stored(const engine::Preferences& prefs, const Range& range) {
 
 std::string Text(double value) {
   char text[40];
-  std::snprintf(text, sizeof text, "%.9g", value);
+  std::snprintf(text, sizeof text, "%.10g", value);
   return text;
 }
 

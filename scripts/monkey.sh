@@ -59,5 +59,6 @@ for seed in $seeds; do
     [ -e "$out/seed-$seed.log" ] && grep -m 3 -E 'ERROR|runtime error|SUMMARY' "$out/seed-$seed.log" || true
   fi
 done
-echo "monkey: $total inputs without a broken invariant; $failed of $(echo $seeds | wc -w) seeds failed (scripts and logs in $out)"
+scenes=$(for seed in $seeds; do sed -n 's/^# scenes: //p' "$out/seed-$seed.out" 2>/dev/null; done | tr ' ' '\n' | sort -u | grep -c . || true)
+echo "monkey: $total inputs in $scenes scenes without a broken invariant; $failed of $(echo $seeds | wc -w) seeds failed (scripts and logs in $out)"
 [ "$failed" -eq 0 ]

@@ -101,7 +101,9 @@ Report Monkey::Run() {
     invariants_.Begin(session.run());
     long sinceProbe = 0;
     while (report.events < options_.events && !session.quit()) {
-      const std::vector<std::string> input = picker.Next(session.run(), SceneView::Of(session.run()));
+      const SceneView view = SceneView::Of(session.run());
+      report.scenes.insert(view.scene);
+      const std::vector<std::string> input = picker.Next(session.run(), view);
       session.Send(input);
       played.insert(played.end(), input.begin(), input.end());
       const long event = report.events++;

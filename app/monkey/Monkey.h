@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@ struct Report {
   long events = 0;  // inputs played
   long frames = 0;
   int runs = 0;     // the game is started again each time it quits
+  std::set<std::string> scenes;  // every scene an input was given in
   std::optional<Broken> broken;
   // The driver script of the run that broke it, up to and including the input
   // (and, for a probe, the probe's own input).

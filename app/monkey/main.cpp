@@ -52,7 +52,10 @@ int main(int argc, char** argv) {
   const std::string mode = options.playerOnly ? ", player only" : "";
   if (!report.broken) {
     std::cout << "# brawnelle-monkey: seed " << options.seed << mode << ": " << report.events << " inputs, "
-              << report.frames << " frames, " << report.runs << " runs: every invariant held\n";
+              << report.frames << " frames, " << report.runs << " runs, " << report.scenes.size()
+              << " scenes: every invariant held\n# scenes:";
+    for (const std::string& scene : report.scenes) std::cout << ' ' << scene;
+    std::cout << '\n';
     return 0;
   }
   const monkey::Broken& broken = *report.broken;

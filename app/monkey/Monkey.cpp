@@ -47,12 +47,6 @@ std::string ReadAll(int fd) {
   return text;
 }
 
-std::string Join(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + '\n';
-  return text;
-}
-
 }  // namespace
 
 Monkey::Monkey(Options options) : options_(std::move(options)) {
@@ -86,15 +80,15 @@ Report Monkey::Run() {
   Report report;
   EventPicker picker(options_.seed, options_.playerOnly);
   while (report.events < options_.events && !report.broken) {
-    // Each run starts from the same stored preferences; the copy it saves into is
-    // made afresh, so the replay (which names the given folder) starts the same.
+    // Each run starts from the same stored preferences: it saves into a fresh copy,
+    // so the replay, which names the given folder, starts the same.
     std::vector<std::string> setup = Setup();
-    std::vector<std::string> played = setup;
     if (options_.prefsDir) {
       std::error_code ec;
       fs::remove_all(workDir_, ec);
       fs::copy(*options_.prefsDir, workDir_, fs::copy_options::recursive, ec);
-      setup[3] = "prefs " + workDir_.string();
+      for (std::string& line : setup)
+        if (line.starts_with("prefs ")) line = "prefs " + workDir_.string();
     }
     Session session(setup);
     ++report.runs;
@@ -103,25 +97,33 @@ Report Monkey::Run() {
     while (report.events < options_.events && !session.quit()) {
       const SceneView view = SceneView::Of(session.run());
       report.scenes.insert(view.scene);
-      const std::vector<std::string> input = picker.Next(session.run(), view);
-      session.Send(input);
-      played.insert(played.end(), input.begin(), input.end());
+      session.Send(picker.Next(session.run(), view));
       const long event = report.events++;
+      std::vector<std::string> probeLines;
       std::optional<Finding> found = CheckAfterInput(session);
       const bool probeDue = ++sinceProbe >= options_.probeEvery || report.events == options_.events;
       if (!found && probeDue && !session.quit()) {
         sinceProbe = 0;
-        found = Probe(session, played);
+        found = Probe(session, probeLines);
       }
       if (found) {
         report.broken = Broken{event, *found};
-        report.replay = Join(played);
+        report.replay = Replay(session.script(), probeLines);
         break;
       }
     }
     report.frames += session.run().engine().time().frameCount;
   }
   return report;
+}
+
+std::string Monkey::Replay(const std::vector<std::string>& script, const std::vector<std::string>& probeLines) const {
+  std::string text;
+  for (const std::string& line : script)
+    text += (options_.prefsDir && line.starts_with("prefs ") ? "prefs " + options_.prefsDir->string() : line) + '\n';
+  if (!probeLines.empty()) text += "# the probe's own input, from here to the end:\n";
+  for (const std::string& line : probeLines) text += line + '\n';
+  return text;
 }
 
 std::optional<Finding> Monkey::CheckAfterInput(Session& session) {
@@ -132,7 +134,7 @@ std::optional<Finding> Monkey::CheckAfterInput(Session& session) {
   return std::nullopt;
 }
 
-std::optional<Finding> Monkey::Probe(Session& session, std::vector<std::string>& lines) {
+std::optional<Finding> Monkey::Probe(Session& session, std::vector<std::string>& probeLines) {
   int pipe[2];
   if (::pipe(pipe) != 0) return std::nullopt;
   std::fflush(nullptr);
@@ -159,7 +161,6 @@ std::optional<Finding> Monkey::Probe(Session& session, std::vector<std::string>&
   }
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
 
-  std::vector<std::string> probeLines;
   std::optional<Finding> found;
   for (size_t at = 0; at < records.size();) {
     const size_t end = records.find('\n', at);
@@ -175,8 +176,6 @@ std::optional<Finding> Monkey::Probe(Session& session, std::vector<std::string>&
   }
   // A copy that died (a sanitizer report, a crash) broke the game itself.
   if (!found) found = Finding{"no crash", "the game died while the probes played on (status " + std::to_string(status) + ")"};
-  lines.push_back("# the probe's own input, from here to the end:");
-  lines.insert(lines.end(), probeLines.begin(), probeLines.end());
   return found;
 }
 

@@ -62,8 +62,11 @@ class Monkey {
  private:
   std::vector<std::string> Setup() const;
   std::optional<Finding> CheckAfterInput(Session& session);
-  // Runs the probes in a forked copy; appends their lines to `lines` when they fail.
-  std::optional<Finding> Probe(Session& session, std::vector<std::string>& lines);
+  // Runs the probes in a forked copy; when they fail, `probeLines` is their input.
+  std::optional<Finding> Probe(Session& session, std::vector<std::string>& probeLines);
+  // The run's script as the driver replays it: the given preference folder, not
+  // the copy, and the probe's input last.
+  std::string Replay(const std::vector<std::string>& script, const std::vector<std::string>& probeLines) const;
 
   Options options_;
   std::filesystem::path workDir_;  // the preferences the runs save into

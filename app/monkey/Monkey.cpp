@@ -148,7 +148,10 @@ std::optional<Finding> Monkey::Probe(Session& session, std::vector<std::string>&
     // The copy plays on; it never returns into the caller's loop.
     ::close(pipe[0]);
     session.onLine = [fd = pipe[1]](const std::string& line) { WriteRecord(fd, 'L', line); };
-    std::optional<Finding> found = ProbeProgress(session);
+    std::optional<Finding> found;
+    for (const ExtraProbe& probe : extraProbes_)
+      if (!found) found = probe(session);
+    if (!found) found = ProbeProgress(session);
     if (!found) found = ProbeEscape(session);
     if (found) WriteRecord(pipe[1], 'F', found->invariant + "\t" + found->detail);
     ::_exit(found ? kProbeFound : 0);

@@ -50,6 +50,8 @@ struct Report {
 
 // A check added by a test on top of the invariants; returns what it found broken.
 using ExtraCheck = std::function<std::optional<Finding>(platform::headless::Runtime&)>;
+// A probe added by a test: it plays on the forked copy before the two of the game.
+using ExtraProbe = std::function<std::optional<Finding>(Session&)>;
 
 class Monkey {
  public:
@@ -57,6 +59,7 @@ class Monkey {
   ~Monkey();
 
   void AddCheck(ExtraCheck check) { extraChecks_.push_back(std::move(check)); }
+  void AddProbe(ExtraProbe probe) { extraProbes_.push_back(std::move(probe)); }
   Report Run();
 
  private:
@@ -71,6 +74,7 @@ class Monkey {
   Options options_;
   std::filesystem::path workDir_;  // the preferences the runs save into
   std::vector<ExtraCheck> extraChecks_;
+  std::vector<ExtraProbe> extraProbes_;
   Invariants invariants_;
 };
 

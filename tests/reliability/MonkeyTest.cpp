@@ -57,6 +57,26 @@ TEST(Monkey, TheReplayScriptReachesTheStateInWhichTheCheckBroke) {
   EXPECT_EQ(Fingerprint(*replay.runtime()), seen);
 }
 
+TEST(Monkey, AProbesFailureReplaysWithTheProbesOwnInput) {
+  // A planted probe that plays a little and then fails, reporting where the copy
+  // stood: the replay runs the probe's input too and must end in that state.
+  monkey::Monkey player({.seed = 6, .events = 250, .playerOnly = true});
+  player.AddProbe([](monkey::Session& session) -> std::optional<Finding> {
+    if (session.script().size() < 200) return std::nullopt;
+    session.Send({"key back", "frames 30", "tap 10 20"});
+    return Finding{"planted", Fingerprint(session.run())};
+  });
+  const monkey::Report report = player.Run();
+  ASSERT_TRUE(report.broken);
+  ASSERT_EQ(report.broken->finding.invariant, "planted") << report.broken->finding.detail;
+  EXPECT_NE(report.replay.find("# the probe's own input"), std::string::npos);
+
+  std::istringstream script(report.replay);
+  driver::Driver replay;
+  replay.Run(driver::ParseScript(script));
+  EXPECT_EQ(Fingerprint(*replay.runtime()), report.broken->finding.detail);
+}
+
 TEST(Monkey, InvariantsSeeTheFaultsTheyAreAbout) {
   struct Case {
     const char* fault;

@@ -20,8 +20,8 @@ JOBS ?= $(shell nproc)
 
 # The seeds the short random-player run plays (odd ones as a player only), each for
 # MONKEY_EVENTS inputs.
-MONKEY_SEEDS ?= 1-8
-MONKEY_EVENTS ?= 3000
+MONKEY_SEEDS ?= 1-12
+MONKEY_EVENTS ?= 5000
 FUZZ_SECONDS ?= 60
 
 deps:

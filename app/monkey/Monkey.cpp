@@ -96,7 +96,7 @@ Report Monkey::Run() {
     long sinceProbe = 0;
     while (report.events < options_.events && !session.quit()) {
       const SceneView view = SceneView::Of(session.run());
-      report.scenes.insert(view.scene);
+      if (!view.scene.empty()) report.scenes.insert(view.scene);
       session.Send(picker.Next(session.run(), view));
       const long event = report.events++;
       std::vector<std::string> probeLines;

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -40,12 +41,24 @@ std::string ReadRaw(const fs::path& file) {
   return out.str();
 }
 
+// Starts the save loop and returns once its first save is done (the loop says so
+// on its output), so that every kill lands among saves.
 pid_t StartSaveLoop(const fs::path& folder) {
+  int output[2];
+  if (::pipe(output) != 0) return -1;
   const pid_t child = ::fork();
   if (child == 0) {
+    ::dup2(output[1], STDOUT_FILENO);
+    ::close(output[0]);
+    ::close(output[1]);
     ::execl(BRAWNELLE_SAVE_LOOP, BRAWNELLE_SAVE_LOOP, folder.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
+  ::close(output[1]);
+  char said = 0;
+  while (::read(output[0], &said, 1) < 0 && errno == EINTR) {
+  }
+  ::close(output[0]);
   return child;
 }
 
@@ -65,17 +78,14 @@ TEST(KillDuringSave, EveryKillLeavesOneWholeGenerationThatAFreshStartReads) {
   for (int kill = 0; kill < kills; ++kill) {
     const pid_t child = StartSaveLoop(folder.path);
     ASSERT_GT(child, 0);
-    // Between a few saves and a good many of them, at any moment of one.
-    std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 30000));
+    // At any moment of any of the saves that follow.
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the save loop stopped by itself, status " << status;
 
-    if (!fs::exists(file)) {
-      ASSERT_EQ(lastGeneration, 0) << "kill " << kill << ": the file is gone";
-      continue;
-    }
+    ASSERT_TRUE(fs::exists(file)) << "kill " << kill << ": the file is gone";
     // The stored text is exactly one generation with its check line.
     const std::string stored = ReadRaw(file);
     const auto body = platform::AtomicFileStorage::Unseal(stored);
@@ -91,7 +101,7 @@ TEST(KillDuringSave, EveryKillLeavesOneWholeGenerationThatAFreshStartReads) {
     EXPECT_EQ(fresh.GetFloat("SoundVolume", -1), float(generation % 101) / 100);
     lastGeneration = generation;
   }
-  // The kills landed while saves were going on, not before the first one.
+  // The kills landed while saves were going on.
   EXPECT_GT(lastGeneration, kills);
 }
 

@@ -1,6 +1,7 @@
 // brawnelle_save_loop DIR: saves the preferences into DIR through the desktop
 // game's storage, one generation after the other, until it is killed. It starts
-// from the generation it finds there, as the game starts from what it saved.
+// from the generation it finds there, as the game starts from what it saved, and
+// says so on its output once its first save is done.
 
 #include <cstdio>
 
@@ -17,8 +18,13 @@ int main(int argc, char** argv) {
   engine::Trace trace;
   engine::Preferences prefs(storage, trace);
   prefs.Load();
-  for (int n = prefs.GetInt(reliability::kGeneration, 0) + 1;; ++n) {
+  const int first = prefs.GetInt(reliability::kGeneration, 0) + 1;
+  for (int n = first;; ++n) {
     reliability::SetGeneration(prefs, n);
     if (!prefs.Save()) return 1;
+    if (n == first) {
+      std::fputs("saving\n", stdout);
+      std::fflush(stdout);
+    }
   }
 }

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -103,6 +104,10 @@ TEST(KillDuringSave, EveryKillLeavesOneWholeGenerationThatAFreshStartReads) {
   }
   // The kills landed while saves were going on.
   EXPECT_GT(lastGeneration, kills);
+  int leftovers = 0;
+  for (const auto& entry : fs::directory_iterator(folder.path)) leftovers += entry.path().filename() != file.filename();
+  std::cout << kills << " kills, " << lastGeneration << " saves, every file whole; " << leftovers
+            << " temporary files left by killed saves\n";
 }
 
 }  // namespace

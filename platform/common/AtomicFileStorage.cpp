@@ -1,9 +1,11 @@
 #include "platform/common/AtomicFileStorage.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -77,6 +79,29 @@ int CreateTemporary(const std::string& file, std::string& name) {
   return -1;
 }
 
+// Whether `name` is one of the temporary names CreateTemporary gives `file`.
+bool IsTemporaryName(std::string_view name, std::string_view file) {
+  constexpr std::string_view kTail = ".tmp";
+  constexpr size_t kHexDigits = 16;
+  if (name.size() != file.size() + 1 + kHexDigits + kTail.size()) return false;
+  if (!name.starts_with(file) || name[file.size()] != '.' || !name.ends_with(kTail)) return false;
+  for (char c : name.substr(file.size() + 1, kHexDigits))
+    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+// A save that was killed between making its temporary file and renaming it left
+// that file behind; each such kill would leave one more. After a save has gone
+// through, the ones still there are of saves that never will, and go. (Removing a
+// name never touches what a link at it points to.)
+void RemoveLeftTemporaries(const std::string& folder, std::string_view file) {
+  DIR* entries = ::opendir(folder.c_str());
+  if (!entries) return;
+  while (const dirent* entry = ::readdir(entries))
+    if (IsTemporaryName(entry->d_name, file)) ::unlinkat(::dirfd(entries), entry->d_name, 0);
+  ::closedir(entries);
+}
+
 }  // namespace
 
 AtomicFileStorage::AtomicFileStorage(std::string folder)
@@ -123,6 +148,7 @@ bool AtomicFileStorage::Write(const std::string& text) {
     ::unlink(temporary.c_str());
     return false;
   }
+  RemoveLeftTemporaries(folder_, kFileName);
   SyncFolder(folder_);
   return true;
 }

@@ -1,7 +1,8 @@
 // The preference file under kills: the save loop runs the desktop game's save path
 // and is killed with SIGKILL at random moments. After every kill the file holds one
 // whole generation (the one before the kill or a later one, never a mixture or a
-// cut), and a fresh start reads exactly that generation.
+// cut), a fresh start reads exactly that generation, and the temporary files of
+// killed saves do not pile up.
 //
 // BRAWNELLE_KILLS sets the number of kills (the long campaign runs a thousand).
 
@@ -104,10 +105,33 @@ TEST(KillDuringSave, EveryKillLeavesOneWholeGenerationThatAFreshStartReads) {
   }
   // The kills landed while saves were going on.
   EXPECT_GT(lastGeneration, kills);
+  // What killed saves left behind goes with the next save that goes through: at
+  // most the last kill's temporary file is there.
   int leftovers = 0;
   for (const auto& entry : fs::directory_iterator(folder.path)) leftovers += entry.path().filename() != file.filename();
+  EXPECT_LE(leftovers, 1);
   std::cout << kills << " kills, " << lastGeneration << " saves, every file whole; " << leftovers
-            << " temporary files left by killed saves\n";
+            << " temporary file left by the last kill\n";
+}
+
+TEST(KillDuringSave, ASaveClearsOnlyTheTemporaryFilesOfKilledSaves) {
+  Folder folder;
+  fs::create_directories(folder.path);
+  const fs::path victim = folder.path / "outside.txt";
+  std::ofstream(victim) << "not the game's";
+  const std::string stale[] = {"prefs.txt.0123456789abcdef.tmp", "prefs.txt.fedcba9876543210.tmp"};
+  for (const std::string& name : stale) std::ofstream(folder.path / name) << "half a save";
+  fs::create_symlink(victim, folder.path / "prefs.txt.00000000ffffffff.tmp");
+  const std::string kept[] = {"prefs.txt.tmp", "prefs.txt.notes.tmp", "prefs.txt.0123456789abcdef.tmp~", "other.0123456789abcdef.tmp"};
+  for (const std::string& name : kept) std::ofstream(folder.path / name) << "someone else's";
+
+  platform::AtomicFileStorage storage(folder.path);
+  ASSERT_TRUE(storage.Write(reliability::GenerationText(1)));
+  for (const std::string& name : stale) EXPECT_FALSE(fs::exists(folder.path / name)) << name;
+  EXPECT_FALSE(fs::is_symlink(folder.path / "prefs.txt.00000000ffffffff.tmp"));
+  EXPECT_EQ(ReadRaw(victim), "not the game's");
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(folder.path / name)) << name;
+  EXPECT_EQ(storage.Read(), reliability::GenerationText(1));
 }
 
 }  // namespace

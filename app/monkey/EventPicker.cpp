@@ -62,6 +62,8 @@ std::vector<std::string> EventPicker::Next(platform::headless::Runtime& run, con
   }
 }
 
+// Out of a hundred inputs: 30 taps on a shown button, 12 on a random point, 20
+// keys, 5 slider drags, 30 waits and 3 scene loads (waits for a player only).
 EventPicker::Input EventPicker::Draw(platform::headless::Runtime& run, const SceneView& view) {
   const int roll = random_.Range(0, 100);
   if (roll < 30 && !view.buttons.empty()) {

@@ -2,7 +2,8 @@
 // random session and checks the game's invariants after every input. Everything it
 // prints is a driver script: comments say what happened, and when an invariant
 // broke, the lines replay the run to that point (`brawnelle-driver FILE`).
-// Exit status: 0 all held, 1 an invariant broke, 2 bad arguments.
+// Exit status: 0 all held, 1 an invariant broke, 2 bad arguments (or a line of its
+// own that the driver refused).
 
 #include <charconv>
 #include <iostream>

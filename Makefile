@@ -1,7 +1,12 @@
 # The two commands of the README. Both install what is missing first.
 #   make play   build and start the desktop game
-#   make test   build, then every test suite, then the same again under the sanitizers,
-#               then short runs of the random player and of every fuzz target
+#   make test   build, then every test suite, then the same again under the
+#               sanitizers, then the core's suites built for WebAssembly, then the
+#               web game's tests in headless Chromium, then short runs of the random
+#               player and of every fuzz target
+#   make wasm   the WebAssembly driver (build-wasm/bin/brawnelle-driver.wasm)
+#   make web    the game for the browser in build-web/, served on PORT (8080) of
+#               HOST (127.0.0.1; HOST=0.0.0.0 lets a phone on the network in)
 #   make fuzz   the fuzz targets, each for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600)
 BUILD := build
 # A test that hangs (a reader looping on a damaged file) fails instead of
@@ -16,7 +21,7 @@ PORT ?= 8080
 HOST ?= 127.0.0.1
 JOBS ?= $(shell nproc)
 
-.PHONY: play test deps build fuzz
+.PHONY: play test deps build wasm-deps wasm-configure wasm web-deps web-build web web-test web-bench fuzz
 
 # The seeds the short random-player run plays (odd ones as a player only), each for
 # MONKEY_EVENTS inputs.
@@ -75,7 +80,10 @@ test: build wasm-configure
 	  -DBRAWNELLE_GENERATE_ASSETS=OFF -DBRAWNELLE_BENCH=OFF \
 	  -DBRAWNELLE_ASSET_DIR=$(abspath $(BUILD))/assets
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+	$(CTEST) --test-dir $(ASAN_BUILD) -j $(JOBS)
+	cmake --build $(WASM_BUILD) -j $(JOBS)
+	$(CTEST) --test-dir $(WASM_BUILD) -j $(JOBS)
+	$(MAKE) web-test
 	MONKEY_JOBS=$(JOBS) sh scripts/monkey.sh $(ASAN_BUILD)/bin/brawnelle-monkey $(MONKEY_EVENTS) $(MONKEY_SEEDS)
 	FUZZ_JOBS=$(JOBS) sh scripts/fuzz.sh 20
 

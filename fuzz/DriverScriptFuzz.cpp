@@ -1,9 +1,11 @@
 // The driver's script reader: any text is either a script or a script error with
-// its line, and a script written back out one command a line reads as the same
-// commands.
+// its line, every wait it accepts can be played, and a script written back out one
+// command a line reads as the same commands.
 
+#include <cmath>
 #include <cstdint>
-#include <sstream>
+#include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "app/driver/Script.h"
@@ -21,23 +23,30 @@ std::string WriteBack(const std::vector<driver::Command>& script) {
   return text;
 }
 
+// A wait the headless runtime can turn into a whole number of frames: finite, not
+// negative, and short enough for the count of 1/60 s frames to fit an int.
+bool IsPlayableWait(const std::string& text) {
+  const float seconds = std::strtof(text.c_str(), nullptr);
+  return std::isfinite(seconds) && seconds >= 0 && seconds * 60 < float(std::numeric_limits<int>::max());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
-  std::vector<driver::Command> script;
-  try {
-    script = driver::ParseScript(in);
-  } catch (const driver::ScriptError& error) {
-    FUZZ_REQUIRE(error.line() >= 1);
+  const driver::ParsedScript script = driver::ParseScript(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (script.error) {
+    FUZZ_REQUIRE(script.error->line >= 1);
+    for (const driver::Command& command : script.commands) FUZZ_REQUIRE(command.line < script.error->line);
     return 0;
   }
-  std::istringstream again(WriteBack(script));
-  const std::vector<driver::Command> reread = driver::ParseScript(again);
-  FUZZ_REQUIRE(reread.size() == script.size());
-  for (size_t i = 0; i < script.size(); ++i) {
-    FUZZ_REQUIRE(reread[i].name == script[i].name);
-    FUZZ_REQUIRE(reread[i].args == script[i].args);
+  for (const driver::Command& command : script.commands)
+    if (command.name == "wait") FUZZ_REQUIRE(IsPlayableWait(command.args.at(0)));
+  const driver::ParsedScript reread = driver::ParseScript(WriteBack(script.commands));
+  FUZZ_REQUIRE(!reread.error);
+  FUZZ_REQUIRE(reread.commands.size() == script.commands.size());
+  for (size_t i = 0; i < script.commands.size(); ++i) {
+    FUZZ_REQUIRE(reread.commands[i].name == script.commands[i].name);
+    FUZZ_REQUIRE(reread.commands[i].args == script.commands[i].args);
   }
   return 0;
 }

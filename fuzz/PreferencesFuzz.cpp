@@ -8,7 +8,7 @@
 #include "engine/Preferences.h"
 #include "engine/Trace.h"
 #include "fuzz/FuzzFiles.h"
-#include "platform/sdl/AtomicFileStorage.h"
+#include "platform/common/AtomicFileStorage.h"
 
 namespace {
 

@@ -14,7 +14,7 @@ targets=${*:-preferences driver_script asset_headers story_script}
 jobs=${FUZZ_JOBS:-2}
 out=${FUZZ_OUT:-build-fuzz}
 
-sh scripts/install-deps.sh clang libclang-rt-dev
+sh scripts/install-deps.sh fuzz
 cmake -S fuzz -B $out -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cores=$(nproc)
 [ "$cores" -gt 8 ] && cores=8

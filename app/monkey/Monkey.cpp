@@ -79,7 +79,7 @@ std::vector<std::string> Monkey::Setup() const {
 Report Monkey::Run() {
   Report report;
   EventPicker picker(options_.seed, options_.playerOnly);
-  while (report.events < options_.events && !report.broken) {
+  while (report.events < options_.events && !report.broken && report.error.empty()) {
     // Each run starts from the same stored preferences: it saves into a fresh copy,
     // so the replay, which names the given folder, starts the same.
     std::vector<std::string> setup = Setup();
@@ -98,6 +98,10 @@ Report Monkey::Run() {
       const SceneView view = SceneView::Of(session.run());
       if (!view.scene.empty()) report.scenes.insert(view.scene);
       session.Send(picker.Next(session.run(), view));
+      if (session.error()) {
+        report.error = session.error()->what();
+        break;
+      }
       const long event = report.events++;
       std::vector<std::string> probeLines;
       std::optional<Finding> found = CheckAfterInput(session);

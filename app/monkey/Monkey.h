@@ -43,6 +43,8 @@ struct Report {
   int runs = 0;     // the game is started again each time it quits
   std::set<std::string> scenes;  // every scene an input was given in
   std::optional<Broken> broken;
+  // A line the driver refused: the player's own fault, which ends the campaign.
+  std::string error;
   // The driver script of the run that broke it, up to and including the input
   // (and, for a probe, the probe's own input).
   std::string replay;

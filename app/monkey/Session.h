@@ -18,6 +18,10 @@ class Session {
   // Plays the lines, as the driver would read them from a script.
   void Send(const std::vector<std::string>& lines);
 
+  // The first line the driver refused: the player only sends lines it accepts, so
+  // this is the player's own fault. Nothing is played after it.
+  const driver::Outcome& error() const { return error_; }
+
   platform::headless::Runtime& run() { return *driver_.runtime(); }
   bool quit() const { return driver_.quit(); }
   const std::vector<std::string>& script() const { return script_; }
@@ -26,8 +30,11 @@ class Session {
   std::function<void(const std::string&)> onLine;
 
  private:
+  void Play(const std::vector<std::string>& lines);
+
   driver::Driver driver_;
   std::vector<std::string> script_;
+  driver::Outcome error_;
 };
 
 }  // namespace monkey

@@ -9,7 +9,6 @@
 #include <iostream>
 #include <string>
 
-#include "app/driver/Script.h"
 #include "app/monkey/Monkey.h"
 
 namespace {
@@ -42,12 +41,9 @@ int main(int argc, char** argv) {
   }
   if (!seeded || !counted) return Usage();
 
-  monkey::Report report;
-  try {
-    report = monkey::Monkey(options).Run();
-  } catch (const driver::ScriptError& error) {
-    // The player only sends lines the driver accepts; this is its own fault.
-    std::cerr << "brawnelle-monkey: seed " << options.seed << ": sent a line the driver refused: " << error.what() << '\n';
+  const monkey::Report report = monkey::Monkey(options).Run();
+  if (!report.error.empty()) {
+    std::cerr << "brawnelle-monkey: seed " << options.seed << ": sent a line the driver refused: " << report.error << '\n';
     return 2;
   }
   const std::string mode = options.playerOnly ? ", player only" : "";

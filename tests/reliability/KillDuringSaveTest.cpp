@@ -24,7 +24,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Preferences.h"
-#include "platform/sdl/AtomicFileStorage.h"
+#include "platform/common/AtomicFileStorage.h"
 #include "reliability/SaveGenerations.h"
 
 namespace {

@@ -3,7 +3,6 @@
 // run to the very state in which an invariant broke.
 
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -51,9 +50,10 @@ TEST(Monkey, TheReplayScriptReachesTheStateInWhichTheCheckBroke) {
   ASSERT_TRUE(report.broken);
   ASSERT_EQ(report.broken->finding.invariant, "planted") << report.broken->finding.detail;
 
-  std::istringstream script(report.replay);
+  const driver::ParsedScript script = driver::ParseScript(report.replay);
+  ASSERT_FALSE(script.error) << script.error->what();
   driver::Driver replay;
-  replay.Run(driver::ParseScript(script));
+  ASSERT_FALSE(replay.Run(script.commands));
   EXPECT_EQ(Fingerprint(*replay.runtime()), seen);
 }
 
@@ -71,9 +71,10 @@ TEST(Monkey, AProbesFailureReplaysWithTheProbesOwnInput) {
   ASSERT_EQ(report.broken->finding.invariant, "planted") << report.broken->finding.detail;
   EXPECT_NE(report.replay.find("# the probe's own input"), std::string::npos);
 
-  std::istringstream script(report.replay);
+  const driver::ParsedScript script = driver::ParseScript(report.replay);
+  ASSERT_FALSE(script.error) << script.error->what();
   driver::Driver replay;
-  replay.Run(driver::ParseScript(script));
+  ASSERT_FALSE(replay.Run(script.commands));
   EXPECT_EQ(Fingerprint(*replay.runtime()), report.broken->finding.detail);
 }
 

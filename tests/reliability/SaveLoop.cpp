@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "engine/Preferences.h"
-#include "platform/sdl/AtomicFileStorage.h"
+#include "platform/common/AtomicFileStorage.h"
 #include "reliability/SaveGenerations.h"
 
 int main(int argc, char** argv) {

@@ -10,7 +10,7 @@ set -eu
 
 PACKAGES="g++ cmake make pkg-config python3 \
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
-  libfontconfig-dev fonts-noto-cjk librsvg2-bin libvorbis-dev \
+  libfontconfig-dev libpng-dev fonts-noto-cjk librsvg2-bin libvorbis-dev \
   googletest libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xauth xdotool"
 if [ "${1:-}" = wasm ] || [ "${1:-}" = web ]; then

@@ -69,6 +69,18 @@ void ReturnFreeMemory() {
 #endif
 }
 
+// Big blocks (decoded pictures, textures, which software GL keeps in this
+// process) are mapped and unmapped on their own, so a scene's pictures give
+// their memory back the moment they go instead of leaving holes in the heap;
+// the C library would otherwise raise this threshold to the largest block freed.
+// The decoder thread shares the main thread's heaps rather than growing its own.
+void KeepHeapsSmall() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 // A trace that records nothing: the desktop normally has no one to tell.
 class QuietTrace : public engine::Trace {};
 
@@ -106,6 +118,7 @@ std::unique_ptr<DesktopRuntime> DesktopRuntime::Create(DesktopOptions options, s
 }
 
 bool DesktopRuntime::Init(std::string& error) {
+  KeepHeapsSmall();
   if (options_.trace) {
     auto trace = std::make_unique<StderrTrace>();
     stderrTrace_ = trace.get();
@@ -158,6 +171,7 @@ bool DesktopRuntime::Init(std::string& error) {
   auto mixer = std::make_unique<MixerAudioDevice>();
   std::string audioError;
   if (mixer->Open(audioError)) {
+    mixer_ = mixer.get();
     audio_ = std::move(mixer);
   } else {
     std::fprintf(stderr, "brawnelle: no sound (%s)\n", audioError.c_str());
@@ -335,6 +349,11 @@ int DesktopRuntime::Run() {
     ApplyVSync();
 
     engine_->Step(frames == 0 ? 0.0f : dt);
+    // A scene that went takes the sounds only it played along.
+    if (mixer_ && soundScene_ != engine_->resources().scenesBegun()) {
+      soundScene_ = engine_->resources().scenesBegun();
+      mixer_->ReleaseIdle();
+    }
     // A frame that shows what the window already shows is not drawn again.
     const bool changed = renderer_->Prepare(*engine_, CurrentFit()) || shotRequested_;
     if (changed) {

@@ -28,6 +28,7 @@ namespace platform {
 
 class Renderer;
 class SdlPlatform;
+class MixerAudioDevice;
 class StderrTrace;
 
 struct DesktopOptions {
@@ -92,6 +93,8 @@ class DesktopRuntime {
   Fonts fonts_;
   std::unique_ptr<SdlPlatform> platform_;
   std::unique_ptr<engine::AudioDevice> audio_;
+  MixerAudioDevice* mixer_ = nullptr;  // audio_ when the sound output opened
+  unsigned soundScene_ = 0;            // the scene whose sounds are held
   std::unique_ptr<engine::PreferenceStorage> storage_;
   std::unique_ptr<engine::Trace> trace_;
   StderrTrace* stderrTrace_ = nullptr;  // the trace when it writes lines

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 namespace platform {
 
@@ -64,6 +65,25 @@ Mix_Music* MixerAudioDevice::Music(const std::string& file) {
   return it->second;
 }
 
+void MixerAudioDevice::ReleaseIdle() {
+  if (!open_) return;
+  std::set<Mix_Chunk*> playing;
+  for (size_t channel = 0; channel < channelOwner_.size(); ++channel)
+    if (Mix_Playing(static_cast<int>(channel)))
+      if (Mix_Chunk* chunk = Mix_GetChunk(static_cast<int>(channel))) playing.insert(chunk);
+  std::erase_if(chunks_, [&](const auto& entry) {
+    if (playing.contains(entry.second)) return false;
+    if (entry.second) Mix_FreeChunk(entry.second);
+    return true;
+  });
+  const bool musicPlays = musicVoice_ != 0 && Mix_PlayingMusic();
+  std::erase_if(music_, [&](const auto& entry) {
+    if (musicPlays && entry.first == musicFile_) return false;
+    if (entry.second) Mix_FreeMusic(entry.second);
+    return true;
+  });
+}
+
 void MixerAudioDevice::ApplyVolume(int channel, float volume) const { Mix_Volume(channel, MixerVolume(volume * listener_)); }
 
 bool MixerAudioDevice::HoldsChannel(int voice, int channel) const {
@@ -78,6 +98,7 @@ void MixerAudioDevice::Play(int voice, const engine::AudioClip& clip, float volu
     if (!track) return;
     // One stream: the new music replaces whatever played.
     musicVoice_ = voice;
+    musicFile_ = clip.file;
     Mix_VolumeMusic(MixerVolume(volume));
     Mix_PlayMusic(track, loop ? -1 : 1);
     return;

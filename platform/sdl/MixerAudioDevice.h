@@ -1,8 +1,9 @@
 #pragma once
 // Sound through SDL_mixer: the music source plays on the one music stream, every
 // other source on a channel of its own whose loudness is the source's volume
-// times the listener volume. Clips are read once by their file and kept for the
-// run; a clip that cannot be read stays silent.
+// times the listener volume. A clip is read once by its file when first played
+// and kept until the scene goes (`ReleaseIdle`); a clip that cannot be read stays
+// silent. Music is streamed from its file.
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -35,6 +36,12 @@ class MixerAudioDevice : public engine::AudioDevice {
   bool IsPlaying(int voice) const override;
   void SetListenerVolume(float volume) override;
 
+  // Lets go of every clip that is not playing, so a scene keeps only the sounds
+  // it plays: called when a scene goes.
+  void ReleaseIdle();
+  // Clips held, sounds and music together.
+  size_t clipsHeld() const { return chunks_.size() + music_.size(); }
+
  private:
   struct Voice {
     int channel = -1;  // the sound channel it last played on
@@ -52,6 +59,7 @@ class MixerAudioDevice : public engine::AudioDevice {
   std::unordered_map<int, Voice> voices_;
   std::vector<int> channelOwner_;  // voice per channel, 0 for none
   int musicVoice_ = 0;
+  std::string musicFile_;  // what the music voice plays
   std::map<std::string, Mix_Chunk*> chunks_;
   std::map<std::string, Mix_Music*> music_;
 };

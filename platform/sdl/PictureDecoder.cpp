@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/sdl/ShrinkingPngReader.h"
+
 namespace platform {
 
 namespace {
@@ -34,6 +36,18 @@ SDL_Surface* Shrunk(SDL_Surface* picture, float scale) {
 
 LoadedPicture LoadPicture(const std::string& file, float scale) {
   LoadedPicture loaded{file};
+  // A PNG shown smaller is shrunk as it is read, so the whole never sits in
+  // memory; other pictures are read whole and shrunk after.
+  if (scale > 0 && scale < 1) {
+    const ShrunkPng png = ReadShrunkPng(file, scale);
+    if (png.surface) {
+      loaded.surface = png.surface;
+      loaded.fileWidth = png.fileWidth;
+      loaded.fileHeight = png.fileHeight;
+      loaded.opaque = png.opaque;
+      return loaded;
+    }
+  }
   SDL_Surface* surface = IMG_Load(file.c_str());
   if (!surface) return loaded;
   loaded.fileWidth = surface->w;

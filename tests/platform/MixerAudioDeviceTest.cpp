@@ -95,6 +95,27 @@ TEST_F(MixerAudioDeviceTest, ThirtySoundsPlayAtOnceAndMore) {
   EXPECT_EQ(playing, 40);
 }
 
+TEST_F(MixerAudioDeviceTest, SceneChangeReleasesOnlyClipsNotPlaying) {
+  WriteTone(folder_ / "short.wav", 0.05);
+  device_.Play(1, Clip("tone.wav"), 1, true, true);    // music that goes on
+  device_.Play(2, Clip("short.wav"), 1, true, true);   // replaces it: idle now
+  device_.Play(2, Clip("tone.wav"), 1, true, true);
+  device_.Play(3, Clip("tone.wav"), 1, true, false);   // a looping sound
+  device_.Play(4, Clip("short.wav"), 1, false, false);
+  device_.Stop(4);
+  EXPECT_EQ(device_.clipsHeld(), 4u);
+  device_.ReleaseIdle();
+  EXPECT_EQ(device_.clipsHeld(), 2u) << "the playing music and the looping sound stay";
+  EXPECT_TRUE(device_.IsPlaying(2));
+  EXPECT_TRUE(device_.IsPlaying(3));
+  device_.Stop(2);
+  device_.Stop(3);
+  device_.ReleaseIdle();
+  EXPECT_EQ(device_.clipsHeld(), 0u);
+  device_.Play(5, Clip("short.wav"), 1, false, false);
+  EXPECT_TRUE(device_.IsPlaying(5)) << "a released clip is read again when played";
+}
+
 TEST_F(MixerAudioDeviceTest, ClipThatCannotBeReadIsSilent) {
   std::ofstream(folder_ / "broken.ogg") << "not a sound";
   device_.Play(1, Clip("broken.ogg"), 1, false, false);

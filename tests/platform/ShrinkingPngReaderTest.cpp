@@ -1,0 +1,109 @@
+// A PNG shrunk as it is read: the size asked for, every kind of PNG file, each
+// region keeping its colour and place, and transparent pixels lending no colour
+// to the edges beside them.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/sdl/ShrinkingPngReader.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Pixel {
+  int r, g, b, a;
+};
+
+Pixel At(SDL_Surface* s, int x, int y) {
+  Uint8 r, g, b, a;
+  const Uint32 v = static_cast<const Uint32*>(s->pixels)[static_cast<size_t>(y) * (s->pitch / 4) + static_cast<size_t>(x)];
+  SDL_GetRGBA(v, s->format, &r, &g, &b, &a);
+  return {r, g, b, a};
+}
+
+class ShrinkingPngReaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("brawnelle-png-" + std::to_string(::getpid()));
+    fs::create_directories(folder_);
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  // A picture: its left half one colour, its right half another.
+  std::string Halves(const char* name, Uint32 format, SDL_Color left, SDL_Color right, int w = 80, int h = 40) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, SDL_BITSPERPIXEL(format), format);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, left.r, left.g, left.b, left.a));
+    SDL_Rect half{w / 2, 0, w / 2, h};
+    SDL_FillRect(s, &half, SDL_MapRGBA(s->format, right.r, right.g, right.b, right.a));
+    const std::string file = (folder_ / name).string();
+    EXPECT_EQ(IMG_SavePNG(s, file.c_str()), 0);
+    SDL_FreeSurface(s);
+    return file;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(ShrinkingPngReaderTest, RegionsKeepTheirColourAndPlaceInEveryKindOfFile) {
+  const struct {
+    const char* name;
+    Uint32 format;
+    bool opaque;
+  } kinds[] = {
+      {"rgba.png", SDL_PIXELFORMAT_ABGR8888, false},
+      {"rgb.png", SDL_PIXELFORMAT_RGB24, true},
+  };
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    const std::string file = Halves(kind.name, kind.format, {200, 40, 10, 255}, {10, 90, 250, 255});
+    for (float scale : {0.5f, 0.625f, 0.3f}) {
+      const platform::ShrunkPng png = platform::ReadShrunkPng(file, scale);
+      ASSERT_NE(png.surface, nullptr) << scale;
+      EXPECT_EQ(png.fileWidth, 80);
+      EXPECT_EQ(png.fileHeight, 40);
+      EXPECT_EQ(png.opaque, kind.opaque);
+      EXPECT_EQ(png.surface->w, static_cast<int>(std::lround(80 * scale)));
+      EXPECT_EQ(png.surface->h, static_cast<int>(std::lround(40 * scale)));
+      const int w = png.surface->w, h = png.surface->h;
+      for (int y : {0, h / 2, h - 1}) {
+        const Pixel left = At(png.surface, 0, y), right = At(png.surface, w - 1, y);
+        EXPECT_EQ(left.r, 200);
+        EXPECT_EQ(left.b, 10);
+        EXPECT_EQ(right.r, 10);
+        EXPECT_EQ(right.b, 250);
+        EXPECT_EQ(left.a, 255);
+        EXPECT_EQ(At(png.surface, w / 2 - 2, y).r, 200) << "the edge stays in the middle";
+        EXPECT_EQ(At(png.surface, w / 2 + 1, y).r, 10) << "the edge stays in the middle";
+      }
+      SDL_FreeSurface(png.surface);
+    }
+  }
+}
+
+TEST_F(ShrinkingPngReaderTest, TransparentPixelsLendNoColourToAnEdge) {
+  // Opaque red beside fully transparent black: an edge pixel is red, half seen.
+  const std::string file = Halves("edge.png", SDL_PIXELFORMAT_ABGR8888, {255, 0, 0, 255}, {0, 0, 0, 0}, 6, 2);
+  const platform::ShrunkPng png = platform::ReadShrunkPng(file, 0.5f);
+  ASSERT_NE(png.surface, nullptr);
+  ASSERT_EQ(png.surface->w, 3);
+  const Pixel edge = At(png.surface, 1, 0);
+  EXPECT_EQ(edge.r, 255);
+  EXPECT_EQ(edge.g, 0);
+  EXPECT_EQ(edge.a, 128);
+  EXPECT_EQ(At(png.surface, 2, 0).a, 0);
+  SDL_FreeSurface(png.surface);
+}
+
+TEST_F(ShrinkingPngReaderTest, WhatIsNotAPngIsLeftToTheOrdinaryReader) {
+  std::ofstream(folder_ / "broken.png") << "\x89PNG\r\n\x1a\n then nothing a PNG has";
+  std::ofstream(folder_ / "picture.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>";
+  for (const char* name : {"broken.png", "picture.svg", "missing.png"})
+    EXPECT_EQ(platform::ReadShrunkPng((folder_ / name).string(), 0.5f).surface, nullptr) << name;
+}
+
+}  // namespace

@@ -73,10 +73,12 @@ void ReturnFreeMemory() {
 // process) are mapped and unmapped on their own, so a scene's pictures give
 // their memory back the moment they go instead of leaving holes in the heap;
 // the C library would otherwise raise this threshold to the largest block freed.
+// Below a mebibyte (glyph blocks, the renderer's own buffers, made and freed
+// every frame in a battle) mapping would cost more frame time than it saves.
 // The decoder thread shares the main thread's heaps rather than growing its own.
 void KeepHeapsSmall() {
 #ifdef __GLIBC__
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
   mallopt(M_ARENA_MAX, 2);
 #endif
 }

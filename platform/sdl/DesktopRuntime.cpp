@@ -73,8 +73,8 @@ void ReturnFreeMemory() {
 // process) are mapped and unmapped on their own, so a scene's pictures give
 // their memory back the moment they go instead of leaving holes in the heap;
 // the C library would otherwise raise this threshold to the largest block freed.
-// Below a mebibyte (glyph blocks, the renderer's own buffers, made and freed
-// every frame in a battle) mapping would cost more frame time than it saves.
+// Below a mebibyte (blocks made and freed every frame in a battle) mapping cost
+// more frame time than it saved.
 // The decoder thread shares the main thread's heaps rather than growing its own.
 void KeepHeapsSmall() {
 #ifdef __GLIBC__

@@ -1,5 +1,6 @@
 // Drawing one 720 x 1280 frame offscreen with the window's renderer: the game's
-// main menu as built, and a synthetic frame of 1,000 pictures and 50 labels. A
+// main menu as built, the first battle, and a synthetic frame of 1,000 pictures
+// and 50 labels; and working out a battle frame without drawing it. A
 // steady frame (pictures and texts cached) is what the loop measures; SaveShot
 // adds setting up a renderer, loading every picture and writing the PNG.
 #include <benchmark/benchmark.h>
@@ -11,6 +12,8 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "game/layout/Scenes.h"
+#include "platform/sdl/Fonts.h"
+#include "platform/sdl/Renderer.h"
 #include "platform/headless/Runtime.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/OffscreenShot.h"
@@ -30,6 +33,45 @@ void BM_RenderMenuFrame(benchmark::State& state) {
   for (auto _ : state) offscreen.Draw(run.engine());
 }
 BENCHMARK(BM_RenderMenuFrame)->Unit(benchmark::kMillisecond);
+
+// The first battle with its tutorial seen, a second after the start sign.
+struct SteadyBattle {
+  platform::headless::Runtime run{{.language = "English", .seed = 1}};
+  SteadyBattle() {
+    game::RegisterScenes(run.engine());
+    run.engine().prefs().SetBool("First", false);
+    run.Load("01.Act1");
+    run.Wait(4);
+  }
+};
+
+void BM_RenderBattleFrame(benchmark::State& state) {
+  SteadyBattle battle;
+  platform::OffscreenRenderer offscreen(720, 1280);
+  if (!offscreen.ready()) return state.SkipWithError("no software renderer");
+  offscreen.Draw(battle.run.engine());
+  for (auto _ : state) offscreen.Draw(battle.run.engine());
+}
+BENCHMARK(BM_RenderBattleFrame)->Unit(benchmark::kMillisecond);
+
+// What the window pays for a frame it then need not draw: the walk of the tree
+// into the frame's commands and their comparison with the frame shown.
+void BM_PrepareBattleFrame(benchmark::State& state) {
+  SteadyBattle battle;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* sdl = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  if (!sdl) return state.SkipWithError("no software renderer");
+  {
+    platform::Fonts fonts;
+    platform::Renderer renderer(sdl, fonts);
+    const engine::ScreenFit fit = engine::ScreenFit::For(720, 1280);
+    renderer.Draw(battle.run.engine(), fit);
+    for (auto _ : state) benchmark::DoNotOptimize(renderer.Prepare(battle.run.engine(), fit));
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_PrepareBattleFrame)->Unit(benchmark::kMicrosecond);
 
 // Pictures for the synthetic frame: eight 128 x 128 sprites.
 fs::path MakeSprites() {

@@ -7,11 +7,7 @@
 #include <unordered_set>
 
 #include "engine/Engine.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
-#include "engine/ScrollView.h"
 #include "platform/sdl/PictureDecoder.h"
 
 namespace platform {
@@ -22,18 +18,8 @@ Uint8 Byte(float unit) { return static_cast<Uint8>(std::lround(engine::Clamp01(u
 
 SDL_Color Bytes(engine::Color color) { return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}; }
 
-bool EndsWith(std::string_view text, std::string_view tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 bool Same(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 bool Same(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
-
-// The thickness of a text's outline at its size, in pixels.
-int OutlinePixels(int fontSize) { return std::max(1, fontSize / 16); }
-
-// A particle without a picture is a small square of its colour.
-constexpr float kBareParticleSize = 12;
 
 // Pictures are remade when the window's scale moves this far from the one they
 // were made for.
@@ -102,22 +88,18 @@ bool Renderer::Prepare(engine::Engine& engine, const engine::ScreenFit& fit) {
   AskDecoder(engine.resources());
   commands_.clear();
   screen_ = ToClip({0, 0, fit.pixels.x, fit.pixels.y});
-  // First the topmost opaque picture that covers the whole screen: nothing under
-  // it shows, so nothing under it is read, rendered or drawn (a new scene's
-  // title card hides the scene being set up beneath it).
-  findingCover_ = true;
-  covers_.clear();
-  Walk(engine);
-  firstShown_ = 0;
-  for (auto it = covers_.rbegin(); it != covers_.rend(); ++it) {
-    const Picture* picture = PictureFor(*it->second);
-    if (picture->texture && picture->opaque) {
-      firstShown_ = it->first;
-      break;
-    }
+  list_.Build(engine);
+  const std::vector<engine::DrawCommand>& list = list_.commands();
+  const size_t first = TopmostCover();
+  clips_.assign(1, screen_);
+  for (size_t i = 0; i < list.size(); ++i) {
+    const engine::DrawCommand& c = list[i];
+    if (FollowClip(c) || i < first) continue;
+    if (clips_.back().w <= 0 || clips_.back().h <= 0) continue;  // scrolled out of its view
+    if (c.kind == engine::DrawCommand::Kind::Sprite) AddSprite(c);
+    else if (c.kind == engine::DrawCommand::Kind::Text) AddText(c);
+    else Add(nullptr, 0, {}, PixelRect(c.dst), c.color);  // a plain rectangle of its colour
   }
-  findingCover_ = false;
-  Walk(engine);
   KeepWithinBudget();
   return !drawn_ || commands_ != shown_;
 }
@@ -157,97 +139,81 @@ void Renderer::Draw(engine::Engine& engine, const engine::ScreenFit& fit) {
 
 void Renderer::Add(SDL_Texture* texture, unsigned id, const SDL_Rect& src, const SDL_FRect& dst, engine::Color color,
                    int flip) {
-  commands_.push_back({texture, id, src, dst, Bytes(color), flip, clip_});
+  commands_.push_back({texture, id, src, dst, Bytes(color), flip, clips_.back()});
 }
 
-SDL_FRect Renderer::PixelRect(const engine::GameObject& object, engine::Vec2 size) const {
-  const engine::Vec3 at = object.WorldPosition();
-  const engine::Vec3 scale = object.WorldScale();
-  const float w = std::abs(size.x * scale.x) * fit_.scale, h = std::abs(size.y * scale.y) * fit_.scale;
-  return {fit_.PixelX(at.x) - w / 2, fit_.PixelY(at.y) - h / 2, w, h};
+SDL_FRect Renderer::PixelRect(const engine::DrawRect& rect) const {
+  // The draw list measures from the canvas's top-left corner, y down; the fit
+  // from its centre, y up.
+  return {fit_.PixelX(rect.x - engine::DrawList::kCanvasWidth / 2), fit_.PixelY(engine::DrawList::kCanvasHeight / 2 - rect.y),
+          rect.w * fit_.scale, rect.h * fit_.scale};
 }
 
-void Renderer::Walk(engine::Engine& engine) {
-  item_ = 0;
-  PrepareObject(engine.persistentRoot(), screen_);
-  PrepareObject(engine.sceneRoot(), screen_);
-}
-
-void Renderer::PrepareObject(engine::GameObject& object, const SDL_Rect& clip) {
-  if (!object.activeSelf() || object.pendingDestroy() || clip.w <= 0 || clip.h <= 0) return;
-  clip_ = clip;
-  const engine::ScrollView* view = nullptr;
-  for (const auto& component : object.components()) {
-    const auto* image = dynamic_cast<const engine::Image*>(component.get());
-    const auto* text = image ? nullptr : dynamic_cast<const engine::Text*>(component.get());
-    const auto* particles = image || text ? nullptr : dynamic_cast<const engine::ParticleSystem*>(component.get());
-    if (!image && !text && !particles) {
-      if (const auto* scroll = dynamic_cast<const engine::ScrollView*>(component.get())) view = scroll;
-      continue;
-    }
-    // Items are counted alike in both walks, so the cover found in the first is
-    // where the second begins to draw.
-    const size_t item = item_++;
-    if (findingCover_) {
-      if (image && Covers(object, *image)) covers_.emplace_back(item, image->sprite.get());
-      continue;
-    }
-    if (item < firstShown_) continue;
-    if (image) PrepareImage(object, *image);
-    else if (text) PrepareText(object, *text);
-    else PrepareParticles(object, *particles);
+bool Renderer::FollowClip(const engine::DrawCommand& command) {
+  switch (command.kind) {
+    case engine::DrawCommand::Kind::Clip:
+      clips_.push_back(Intersect(clips_.back(), ToClip(PixelRect(command.dst))));
+      return true;
+    case engine::DrawCommand::Kind::Unclip:
+      if (clips_.size() > 1) clips_.pop_back();
+      return true;
+    default:
+      return false;
   }
-  const SDL_Rect inner = view ? Intersect(clip, ToClip(PixelRect(object, object.RectSize()))) : clip;
-  for (size_t i = 0; i < object.children().size(); ++i) PrepareObject(*object.children()[i], inner);
 }
 
-bool Renderer::Covers(const engine::GameObject& object, const engine::Image& image) const {
-  if (!image.sprite || image.sprite->empty() || Byte(image.color.a) < 255 || image.fillAmount < 1) return false;
-  if (!Same(clip_, screen_)) return false;
-  const SDL_FRect dst = PixelRect(object, object.RectSize());
+size_t Renderer::TopmostCover() {
+  // Nothing under the topmost opaque picture that covers the whole screen shows,
+  // so nothing under it is read, rendered or drawn (a new scene's title card
+  // hides the scene being set up beneath it). Only the candidates' pictures are
+  // read to learn whether they are opaque, the topmost first.
+  const std::vector<engine::DrawCommand>& list = list_.commands();
+  covers_.clear();
+  clips_.assign(1, screen_);
+  for (size_t i = 0; i < list.size(); ++i)
+    if (!FollowClip(list[i]) && Covers(list[i])) covers_.push_back(i);
+  for (auto it = covers_.rbegin(); it != covers_.rend(); ++it) {
+    const Picture* picture = PictureFor(*list[*it].sprite);
+    if (picture->texture && picture->opaque) return *it;
+  }
+  return 0;
+}
+
+bool Renderer::Covers(const engine::DrawCommand& command) const {
+  if (command.kind != engine::DrawCommand::Kind::Sprite || Byte(command.color.a) < 255) return false;
+  if (!Same(clips_.back(), screen_)) return false;
+  const SDL_FRect dst = PixelRect(command.dst);
   return dst.x <= static_cast<float>(screen_.x) && dst.y <= static_cast<float>(screen_.y) &&
          dst.x + dst.w >= static_cast<float>(screen_.x + screen_.w) && dst.y + dst.h >= static_cast<float>(screen_.y + screen_.h);
 }
 
-void Renderer::PrepareImage(const engine::GameObject& object, const engine::Image& image) {
-  const float fill = engine::Clamp01(image.fillAmount);
-  if (image.color.a <= 0 || fill <= 0) return;
-  SDL_FRect dst = PixelRect(object, object.RectSize());
-  if (dst.w <= 0 || dst.h <= 0) return;
-  dst.w *= fill;  // a gauge shows its left part
-
-  if (!image.sprite) {  // a plain rectangle of its colour
-    Add(nullptr, 0, {}, dst, image.color);
-    return;
-  }
-  if (image.sprite->empty()) return;
-  Picture* picture = PictureFor(*image.sprite);
-  if (!picture || !picture->texture) return;
-
-  const engine::Vec3 scale = object.WorldScale();
-  const bool mirrored = image.flipX != (scale.x < 0);
-  SDL_Rect src = SourceRect(*picture, *image.sprite);
+void Renderer::AddSprite(const engine::DrawCommand& command) {
+  const Picture* picture = PictureFor(*command.sprite);
+  if (!picture->texture) return;  // a file that cannot be read draws nothing
+  const SDL_Rect src = SourceRect(*picture, command);
   if (src.w <= 0 || src.h <= 0) return;
-  const int shown = std::max(1, static_cast<int>(std::lround(static_cast<float>(src.w) * fill)));
-  if (mirrored) src.x += src.w - shown;
-  src.w = shown;
-  const int flip = (mirrored ? SDL_FLIP_HORIZONTAL : 0) | (scale.y < 0 ? SDL_FLIP_VERTICAL : 0);
-  Add(picture->texture, picture->id, src, dst, image.color, flip);
+  const int flip = (command.flipX ? SDL_FLIP_HORIZONTAL : 0) | (command.flipY ? SDL_FLIP_VERTICAL : 0);
+  Add(picture->texture, picture->id, src, PixelRect(command.dst), command.color, flip);
 }
 
-void Renderer::PrepareText(const engine::GameObject& object, const engine::Text& text) {
-  if (text.text.empty() || text.color.a <= 0) return;
-  const engine::Vec2 size = object.RectSize();
-  RenderedText* entry = TextFor(text, static_cast<int>(size.x));
-  if (!entry || !entry->fill) return;
+void Renderer::AddText(const engine::DrawCommand& command) {
+  const engine::Text& text = *command.text;
+  RenderedText* entry = TextFor(text, command.wrapWidth);
+  if (!entry->fill) return;
 
-  const engine::Vec3 scale = object.WorldScale();
-  const float unit = fit_.scale;
-  const float sx = std::abs(scale.x) * unit, sy = std::abs(scale.y) * unit;
+  const float sx = command.scaleX * fit_.scale, sy = command.scaleY * fit_.scale;
   const float w = static_cast<float>(entry->width) * sx, h = static_cast<float>(entry->height) * sy;
-  // The label's rectangle; a label without one is as big as its text.
-  const SDL_FRect rect = PixelRect(object, {size.x > 0 ? size.x : static_cast<float>(entry->width),
-                                            size.y > 0 ? size.y : static_cast<float>(entry->height)});
+  // The label's rectangle; a label without one is as big as its text, centred
+  // where it stands.
+  SDL_FRect rect = PixelRect(command.dst);
+  if (command.dst.w <= 0) {
+    rect.x -= w / 2;
+    rect.w = w;
+  }
+  if (command.dst.h <= 0) {
+    rect.y -= h / 2;
+    rect.h = h;
+  }
   float x = rect.x + (rect.w - w) / 2, y = rect.y + (rect.h - h) / 2;
   if (text.align == engine::Align::Left) x = rect.x;
   else if (text.align == engine::Align::Right) x = rect.x + rect.w - w;
@@ -256,45 +222,17 @@ void Renderer::PrepareText(const engine::GameObject& object, const engine::Text&
 
   if (entry->outline) {
     engine::Color outline = text.outline;
-    outline.a *= text.color.a;
+    outline.a *= command.color.a;
     const float pad = static_cast<float>(entry->outlinePixels);
     Add(entry->outline, entry->outlineId, {}, {x - pad * sx, y - pad * sy, w + 2 * pad * sx, h + 2 * pad * sy}, outline);
   }
-  Add(entry->fill, entry->fillId, {}, {x, y, w, h}, text.color);
+  Add(entry->fill, entry->fillId, {}, {x, y, w, h}, command.color);
 }
 
-void Renderer::PrepareParticles(const engine::GameObject& object, const engine::ParticleSystem& system) {
-  if (system.particles().empty() || system.color.a <= 0) return;
-  Picture* picture = nullptr;
-  SDL_Rect src{};
-  engine::Vec2 spriteSize{kBareParticleSize, kBareParticleSize};
-  if (system.sprite) {
-    if (system.sprite->empty()) return;
-    picture = PictureFor(*system.sprite);
-    if (!picture || !picture->texture) return;
-    src = SourceRect(*picture, *system.sprite);
-    spriteSize = {static_cast<float>(system.sprite->w), static_cast<float>(system.sprite->h)};
-  }
-  const engine::Vec3 origin = object.WorldPosition();
-  const engine::Vec3 scale = object.WorldScale();
-  for (const engine::ParticleSystem::Particle& p : system.particles()) {
-    engine::Color color = system.color;
-    color.a *= 1 - engine::Clamp01(p.life > 0 ? p.age / p.life : 1);  // fades over its life
-    const float w = spriteSize.x * p.size * std::abs(scale.x) * fit_.scale;
-    const float h = spriteSize.y * p.size * std::abs(scale.y) * fit_.scale;
-    const SDL_FRect dst{fit_.PixelX(origin.x + p.position.x * scale.x) - w / 2,
-                        fit_.PixelY(origin.y + p.position.y * scale.y) - h / 2, w, h};
-    if (picture) Add(picture->texture, picture->id, src, dst, color);
-    else Add(nullptr, 0, {}, dst, color);
-  }
-}
-
-SDL_Rect Renderer::SourceRect(const Picture& picture, const engine::Sprite& sprite) {
-  // An SVG is drawn whole (it is rasterised at its own size); a PNG may be one
-  // rectangle of a sheet.
-  SDL_Rect src{0, 0, picture.width, picture.height};
-  if (!EndsWith(sprite.file, ".svg") && sprite.w > 0 && sprite.h > 0)
-    src = Intersect(src, {sprite.x, sprite.y, sprite.w, sprite.h});
+SDL_Rect Renderer::SourceRect(const Picture& picture, const engine::DrawCommand& command) {
+  // The list gives the part in the file's pixels; the texture may be smaller.
+  const SDL_Rect src =
+      Intersect({0, 0, picture.width, picture.height}, {command.srcX, command.srcY, command.srcW, command.srcH});
   if (picture.scale == 1) return src;
   auto at = [&](int v) { return static_cast<int>(std::lround(static_cast<float>(v) * picture.scale)); };
   const int left = at(src.x), top = at(src.y);
@@ -444,7 +382,7 @@ Renderer::RenderedText Renderer::Render(const TextKey& key) {
   if (widest <= 0 || height <= 0) return entry;
   entry.width = widest;
   entry.height = height;
-  entry.outlinePixels = OutlinePixels(fontSize);
+  entry.outlinePixels = engine::DrawList::OutlinePixels(fontSize);
 
   // Glyphs are rendered white and tinted when drawn.
   auto compose = [&](TTF_Font* face, int pad, unsigned& id) -> SDL_Texture* {

@@ -3,14 +3,14 @@
 // and an offscreen surface for pictures of a frame. Both use this one class, so a
 // shot shows exactly what the window shows.
 //
-// Order: the surviving objects first, then the scene; within each, an object's
-// image, its text, its particles, then its children in sibling order. A scroll
-// view clips what lies inside it to its own rectangle. Nothing else is clipped:
-// the screen shows the canvas and whatever lies beyond it on a wider or taller
-// screen (see engine/ScreenFit.h).
+// What is drawn, and in which order, is the engine's draw list (engine/DrawList.h,
+// the one walk of the tree every runtime paints from): a scroll view clips what
+// lies inside it to its own rectangle, nothing else is clipped, and the screen
+// shows the canvas and whatever lies beyond it on a wider or taller screen (see
+// engine/ScreenFit.h).
 //
-// A frame is worked out first (Prepare: the list of rectangles, pictures, tints
-// and clips it is made of) and drawn after (DrawPrepared). Two frames with the
+// A frame is worked out first (Prepare: the draw list turned into the textures,
+// pixel rectangles, tints and clips it is made of) and drawn after (DrawPrepared). Two frames with the
 // same list look the same, so the window is not redrawn while nothing changes.
 // What lies under the topmost opaque picture that covers the whole screen (a
 // title card, a loading picture) cannot show, and is neither read nor drawn.
@@ -32,6 +32,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/DrawList.h"
 #include "engine/Math.h"
 #include "engine/Text.h"
 #include "platform/sdl/Fonts.h"
@@ -40,9 +41,6 @@
 
 namespace engine {
 class Engine;
-class GameObject;
-class Image;
-class ParticleSystem;
 class Resources;
 struct Sprite;
 }  // namespace engine
@@ -126,17 +124,18 @@ class Renderer {
     bool operator==(const Command& other) const;
   };
 
-  // One walk of the tree in drawing order: looking for covers, or adding commands.
-  void Walk(engine::Engine& engine);
-  void PrepareObject(engine::GameObject& object, const SDL_Rect& clip);
-  // Whether an image is drawn fully opaque over the whole screen, if its picture is.
-  bool Covers(const engine::GameObject& object, const engine::Image& image) const;
-  void PrepareImage(const engine::GameObject& object, const engine::Image& image);
-  void PrepareText(const engine::GameObject& object, const engine::Text& text);
-  void PrepareParticles(const engine::GameObject& object, const engine::ParticleSystem& particles);
+  // The index in the draw list of the topmost opaque picture that covers the
+  // whole screen (0 when there is none): where drawing begins.
+  size_t TopmostCover();
+  // Whether a command draws fully opaque over the whole screen, if its picture is.
+  bool Covers(const engine::DrawCommand& command) const;
+  // Follows a Clip or Unclip command in clips_; whether it was one.
+  bool FollowClip(const engine::DrawCommand& command);
+  void AddSprite(const engine::DrawCommand& command);
+  void AddText(const engine::DrawCommand& command);
   void Add(SDL_Texture* texture, unsigned id, const SDL_Rect& src, const SDL_FRect& dst, engine::Color color, int flip = 0);
-  // The object's rectangle in pixels: centre, world scale, size.
-  SDL_FRect PixelRect(const engine::GameObject& object, engine::Vec2 size) const;
+  // A rectangle of the draw list in pixels.
+  SDL_FRect PixelRect(const engine::DrawRect& rect) const;
 
   // A scene that went takes its pictures and texts with it.
   void FollowScene(const engine::Resources& resources);
@@ -151,8 +150,8 @@ class Renderer {
   size_t Estimate(int fileWidth, int fileHeight) const;
   Picture* PictureFor(const engine::Sprite& sprite);
   Picture Make(PictureDecoder::Finished& finished);
-  // The rectangle of a picture's file that a sprite covers, in texture pixels.
-  static SDL_Rect SourceRect(const Picture& picture, const engine::Sprite& sprite);
+  // The part of a picture's file that a command shows, in texture pixels.
+  static SDL_Rect SourceRect(const Picture& picture, const engine::DrawCommand& command);
   RenderedText* TextFor(const engine::Text& text, int wrapWidth);
   RenderedText Render(const TextKey& key);
   SDL_Texture* Upload(SDL_Surface* surface, unsigned& id, size_t& bytes);
@@ -167,11 +166,9 @@ class Renderer {
   size_t budget_;
   engine::ScreenFit fit_;
   SDL_Rect screen_{};  // the whole target
-  SDL_Rect clip_{};  // the clip rectangle of the commands being added
-  bool findingCover_ = false;
-  size_t item_ = 0;        // images, texts and particle systems walked so far
-  size_t firstShown_ = 0;  // the first of them drawn: the topmost cover
-  std::vector<std::pair<size_t, const engine::Sprite*>> covers_;  // candidates, in drawing order
+  engine::DrawList list_;       // the frame being worked out, its storage kept between frames
+  std::vector<SDL_Rect> clips_;  // the clips in force at a command: the screen, then scroll views
+  std::vector<size_t> covers_;   // candidates for the topmost cover, in drawing order
   unsigned frame_ = 0;
   unsigned nextTextureId_ = 0;
   float pictureScale_ = 0;   // the window scale the pictures were made for

@@ -246,10 +246,12 @@ TEST_F(RendererCacheTest, NothingUnderAnOpaqueCoverOfTheWholeCanvasIsReadOrDrawn
       {"faded a little", [&] { cover->GetComponent<engine::Image>()->color.a = 0.99f; }},
       {"smaller than the canvas", [&] { cover->scale.x = 0.99f; }},
       {"moved off the edge", [&] { cover->position.y = 2; }},
+      {"filled short of its right edge", [&] { cover->GetComponent<engine::Image>()->fillAmount = 0.99f; }},
   };
   for (const Case& c : uncovering) {
     SCOPED_TRACE(c.what);
     cover->GetComponent<engine::Image>()->color.a = 1;
+    cover->GetComponent<engine::Image>()->fillAmount = 1;
     cover->scale.x = 1;
     cover->position.y = 0;
     c.change();

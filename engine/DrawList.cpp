@@ -54,12 +54,29 @@ const char* VAlignName(VAlign align) {
 
 int DrawList::OutlinePixels(int fontSize) { return std::max(1, fontSize / 16); }
 
-DrawRect CanvasRect(const GameObject& object, Vec2 size) {
+namespace {
+
+// A command placed at `centre` (world units) with `size` (canvas units) and a
+// gauge's `fill`: both forms of its rectangle, made here alone so they agree.
+DrawCommand Placed(DrawCommand command, Vec2 centre, Vec2 size, float fill = 1) {
+  command.centre = centre;
+  command.size = size;
+  command.fill = fill;
+  command.dst = {ToCanvasX(centre.x) - size.x / 2, ToCanvasY(centre.y) - size.y / 2, size.x * fill, size.y};
+  return command;
+}
+
+// A command on an object's rectangle: its world centre and `size` scaled by its
+// world scale.
+DrawCommand PlacedOn(DrawCommand command, const GameObject& object, Vec2 size, float fill = 1) {
   const Vec3 at = object.WorldPosition();
   const Vec3 scale = object.WorldScale();
-  const float w = std::abs(size.x * scale.x), h = std::abs(size.y * scale.y);
-  return {ToCanvasX(at.x) - w / 2, ToCanvasY(at.y) - h / 2, w, h};
+  return Placed(command, {at.x, at.y}, {std::abs(size.x * scale.x), std::abs(size.y * scale.y)}, fill);
 }
+
+}  // namespace
+
+DrawRect CanvasRect(const GameObject& object, Vec2 size) { return PlacedOn({}, object, size).dst; }
 
 void DrawList::Build(Engine& engine) {
   commands_.clear();
@@ -76,7 +93,7 @@ void DrawList::AddObject(const GameObject& object) {
     else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component.get())) AddParticles(object, *particles);
     else if (dynamic_cast<const ScrollView*>(component.get())) clips = true;
   }
-  if (clips) commands_.push_back({.kind = DrawCommand::Kind::Clip, .dst = CanvasRect(object, object.RectSize())});
+  if (clips) commands_.push_back(PlacedOn({.kind = DrawCommand::Kind::Clip}, object, object.RectSize()));
   for (const auto& child : object.children()) AddObject(*child);
   if (clips) commands_.push_back({.kind = DrawCommand::Kind::Unclip});
 }
@@ -84,12 +101,12 @@ void DrawList::AddObject(const GameObject& object) {
 void DrawList::AddImage(const GameObject& object, const Image& image) {
   const float fill = Clamp01(image.fillAmount);
   if (image.color.a <= 0 || fill <= 0) return;
-  DrawRect dst = CanvasRect(object, object.RectSize());
-  if (dst.w <= 0 || dst.h <= 0) return;
-  dst.w *= fill;  // a gauge shows its left part
+  // A gauge shows its left part.
+  DrawCommand command = PlacedOn({.kind = DrawCommand::Kind::Fill, .color = image.color}, object, object.RectSize(), fill);
+  if (command.size.x <= 0 || command.size.y <= 0) return;
 
   if (!image.sprite) {
-    commands_.push_back({.kind = DrawCommand::Kind::Fill, .dst = dst, .color = image.color});
+    commands_.push_back(command);
     return;
   }
   const Sprite& sprite = *image.sprite;
@@ -98,7 +115,8 @@ void DrawList::AddImage(const GameObject& object, const Image& image) {
   const bool mirrored = image.flipX != (scale.x < 0);
   // An SVG is drawn whole; a PNG may be one rectangle of a sheet.
   const bool whole = EndsWith(sprite.file, ".svg");
-  DrawCommand command{.kind = DrawCommand::Kind::Sprite, .dst = dst, .color = image.color, .sprite = &sprite};
+  command.kind = DrawCommand::Kind::Sprite;
+  command.sprite = &sprite;
   command.srcX = whole ? 0 : sprite.x;
   command.srcY = whole ? 0 : sprite.y;
   command.srcW = sprite.w;
@@ -115,7 +133,7 @@ void DrawList::AddText(const GameObject& object, const Text& text) {
   if (text.text.empty() || text.color.a <= 0) return;
   const Vec2 size = object.RectSize();
   const Vec3 scale = object.WorldScale();
-  DrawCommand command{.kind = DrawCommand::Kind::Text, .dst = CanvasRect(object, size), .color = text.color, .text = &text};
+  DrawCommand command = PlacedOn({.kind = DrawCommand::Kind::Text, .color = text.color, .text = &text}, object, size);
   command.wrapWidth = static_cast<int>(size.x);
   command.scaleX = std::abs(scale.x);
   command.scaleY = std::abs(scale.y);
@@ -136,16 +154,16 @@ void DrawList::AddParticles(const GameObject& object, const ParticleSystem& syst
     color.a *= 1 - Clamp01(p.life > 0 ? p.age / p.life : 1);  // fades over its life
     const float w = spriteSize.x * p.size * std::abs(scale.x);
     const float h = spriteSize.y * p.size * std::abs(scale.y);
-    const DrawRect dst{ToCanvasX(origin.x + p.position.x * scale.x) - w / 2, ToCanvasY(origin.y + p.position.y * scale.y) - h / 2,
-                       w, h};
+    const Vec2 centre{origin.x + p.position.x * scale.x, origin.y + p.position.y * scale.y};
     if (!system.sprite) {
-      commands_.push_back({.kind = DrawCommand::Kind::Fill, .dst = dst, .color = color});
+      commands_.push_back(Placed({.kind = DrawCommand::Kind::Fill, .color = color}, centre, {w, h}));
       continue;
     }
     const Sprite& sprite = *system.sprite;
     const bool whole = EndsWith(sprite.file, ".svg");
-    commands_.push_back({.kind = DrawCommand::Kind::Sprite, .dst = dst, .color = color, .sprite = &sprite,
-                         .srcX = whole ? 0 : sprite.x, .srcY = whole ? 0 : sprite.y, .srcW = sprite.w, .srcH = sprite.h});
+    commands_.push_back(Placed({.kind = DrawCommand::Kind::Sprite, .color = color, .sprite = &sprite,
+                                .srcX = whole ? 0 : sprite.x, .srcY = whole ? 0 : sprite.y, .srcW = sprite.w, .srcH = sprite.h},
+                               centre, {w, h}));
   }
 }
 

@@ -38,6 +38,13 @@ struct DrawCommand {
   DrawRect dst;  // Sprite, Fill, Clip: the rectangle; Text: the label's rectangle
                  // (a zero width or height: as big as the text, centred there)
   Color color = Color::White();
+  // The same rectangle as the screen fit measures (ScreenFit::PixelX/PixelY): its
+  // centre from the canvas's centre, y up, and its size before a gauge's fill
+  // (dst.w is size.x * fill). A runtime mapping these to pixels gets the very
+  // pixels it would from the object itself.
+  Vec2 centre;
+  Vec2 size;
+  float fill = 1;
   // Sprite: the picture and the part of it shown, in the picture's pixels.
   const Sprite* sprite = nullptr;
   int srcX = 0, srcY = 0, srcW = 0, srcH = 0;

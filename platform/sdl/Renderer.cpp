@@ -98,7 +98,7 @@ bool Renderer::Prepare(engine::Engine& engine, const engine::ScreenFit& fit) {
     if (clips_.back().w <= 0 || clips_.back().h <= 0) continue;  // scrolled out of its view
     if (c.kind == engine::DrawCommand::Kind::Sprite) AddSprite(c);
     else if (c.kind == engine::DrawCommand::Kind::Text) AddText(c);
-    else Add(nullptr, 0, {}, PixelRect(c.dst), c.color);  // a plain rectangle of its colour
+    else Add(nullptr, 0, {}, PixelRect(c), c.color);  // a plain rectangle of its colour
   }
   KeepWithinBudget();
   return !drawn_ || commands_ != shown_;
@@ -142,17 +142,15 @@ void Renderer::Add(SDL_Texture* texture, unsigned id, const SDL_Rect& src, const
   commands_.push_back({texture, id, src, dst, Bytes(color), flip, clips_.back()});
 }
 
-SDL_FRect Renderer::PixelRect(const engine::DrawRect& rect) const {
-  // The draw list measures from the canvas's top-left corner, y down; the fit
-  // from its centre, y up.
-  return {fit_.PixelX(rect.x - engine::DrawList::kCanvasWidth / 2), fit_.PixelY(engine::DrawList::kCanvasHeight / 2 - rect.y),
-          rect.w * fit_.scale, rect.h * fit_.scale};
+SDL_FRect Renderer::PixelRect(const engine::DrawCommand& command) const {
+  const float w = command.size.x * fit_.scale, h = command.size.y * fit_.scale;
+  return {fit_.PixelX(command.centre.x) - w / 2, fit_.PixelY(command.centre.y) - h / 2, w * command.fill, h};
 }
 
 bool Renderer::FollowClip(const engine::DrawCommand& command) {
   switch (command.kind) {
     case engine::DrawCommand::Kind::Clip:
-      clips_.push_back(Intersect(clips_.back(), ToClip(PixelRect(command.dst))));
+      clips_.push_back(Intersect(clips_.back(), ToClip(PixelRect(command))));
       return true;
     case engine::DrawCommand::Kind::Unclip:
       if (clips_.size() > 1) clips_.pop_back();
@@ -182,7 +180,7 @@ size_t Renderer::TopmostCover() {
 bool Renderer::Covers(const engine::DrawCommand& command) const {
   if (command.kind != engine::DrawCommand::Kind::Sprite || Byte(command.color.a) < 255) return false;
   if (!Same(clips_.back(), screen_)) return false;
-  const SDL_FRect dst = PixelRect(command.dst);
+  const SDL_FRect dst = PixelRect(command);
   return dst.x <= static_cast<float>(screen_.x) && dst.y <= static_cast<float>(screen_.y) &&
          dst.x + dst.w >= static_cast<float>(screen_.x + screen_.w) && dst.y + dst.h >= static_cast<float>(screen_.y + screen_.h);
 }
@@ -193,7 +191,7 @@ void Renderer::AddSprite(const engine::DrawCommand& command) {
   const SDL_Rect src = SourceRect(*picture, command);
   if (src.w <= 0 || src.h <= 0) return;
   const int flip = (command.flipX ? SDL_FLIP_HORIZONTAL : 0) | (command.flipY ? SDL_FLIP_VERTICAL : 0);
-  Add(picture->texture, picture->id, src, PixelRect(command.dst), command.color, flip);
+  Add(picture->texture, picture->id, src, PixelRect(command), command.color, flip);
 }
 
 void Renderer::AddText(const engine::DrawCommand& command) {
@@ -205,14 +203,14 @@ void Renderer::AddText(const engine::DrawCommand& command) {
   const float w = static_cast<float>(entry->width) * sx, h = static_cast<float>(entry->height) * sy;
   // The label's rectangle; a label without one is as big as its text, centred
   // where it stands.
-  SDL_FRect rect = PixelRect(command.dst);
-  if (command.dst.w <= 0) {
-    rect.x -= w / 2;
-    rect.w = w;
+  SDL_FRect rect = PixelRect(command);
+  if (command.size.x <= 0) {
+    rect.w = static_cast<float>(entry->width) * command.scaleX * fit_.scale;
+    rect.x -= rect.w / 2;
   }
-  if (command.dst.h <= 0) {
-    rect.y -= h / 2;
-    rect.h = h;
+  if (command.size.y <= 0) {
+    rect.h = static_cast<float>(entry->height) * command.scaleY * fit_.scale;
+    rect.y -= rect.h / 2;
   }
   float x = rect.x + (rect.w - w) / 2, y = rect.y + (rect.h - h) / 2;
   if (text.align == engine::Align::Left) x = rect.x;

@@ -10,8 +10,9 @@
 // engine/ScreenFit.h).
 //
 // A frame is worked out first (Prepare: the draw list turned into the textures,
-// pixel rectangles, tints and clips it is made of) and drawn after (DrawPrepared). Two frames with the
-// same list look the same, so the window is not redrawn while nothing changes.
+// pixel rectangles, tints and clips it is made of) and drawn after
+// (DrawPrepared). Two frames with the same list look the same, so the window is
+// not redrawn while nothing changes.
 // What lies under the topmost opaque picture that covers the whole screen (a
 // title card, a loading picture) cannot show, and is neither read nor drawn.
 //
@@ -134,8 +135,8 @@ class Renderer {
   void AddSprite(const engine::DrawCommand& command);
   void AddText(const engine::DrawCommand& command);
   void Add(SDL_Texture* texture, unsigned id, const SDL_Rect& src, const SDL_FRect& dst, engine::Color color, int flip = 0);
-  // A rectangle of the draw list in pixels.
-  SDL_FRect PixelRect(const engine::DrawRect& rect) const;
+  // A command's rectangle in pixels.
+  SDL_FRect PixelRect(const engine::DrawCommand& command) const;
 
   // A scene that went takes its pictures and texts with it.
   void FollowScene(const engine::Resources& resources);

@@ -1,7 +1,8 @@
 // The draw list paints what the desktop renderer paints, in its order: each shown
 // object's image, text and particles, then its children; hidden subtrees and
 // missing pictures draw nothing; a scroll view clips its children; rectangles are
-// in canvas units from the top-left corner, y down.
+// in canvas units from the top-left corner, y down, and also as the screen fit
+// measures them (centre from the canvas's centre, y up, size before the fill).
 
 #include "engine/DrawList.h"
 #include "engine/Image.h"
@@ -75,6 +76,21 @@ TEST_F(EngineTest, DrawListFollowsTheTreeAndClipsScrollViews) {
   EXPECT_FLOAT_EQ(c[4].scaleX, 2);
   EXPECT_FLOAT_EQ(c[4].dst.w, 200);
   EXPECT_EQ(c[5].kind, Kind::Unclip);
+
+  // The fit's own form of each rectangle (what the desktop maps to pixels) is the
+  // same rectangle: the gauge's centre and whole width, and its fill.
+  EXPECT_FLOAT_EQ(c[1].centre.x, 100);
+  EXPECT_FLOAT_EQ(c[1].centre.y, 200);
+  EXPECT_FLOAT_EQ(c[1].size.x, 200);
+  EXPECT_FLOAT_EQ(c[1].fill, 0.5f);
+  for (const engine::DrawCommand& command : c) {
+    if (command.kind == Kind::Unclip) continue;
+    SCOPED_TRACE(static_cast<int>(&command - c.data()));
+    EXPECT_FLOAT_EQ(command.dst.x, command.centre.x + 360 - command.size.x / 2);
+    EXPECT_FLOAT_EQ(command.dst.y, 640 - command.centre.y - command.size.y / 2);
+    EXPECT_FLOAT_EQ(command.dst.w, command.size.x * command.fill);
+    EXPECT_FLOAT_EQ(command.dst.h, command.size.y);
+  }
 
   const std::string json = list.ToJson();
   EXPECT_NE(json.find(R"({"op":"sprite","path":"Sheet/bar","dst":[360,430,100,20],"color":[1,1,1,1],"src":[10,20,50,10]})"),

@@ -228,13 +228,22 @@ void Renderer::AddText(const engine::DrawCommand& command) {
 }
 
 SDL_Rect Renderer::SourceRect(const Picture& picture, const engine::DrawCommand& command) {
-  // The list gives the part in the file's pixels; the texture may be smaller.
-  const SDL_Rect src =
-      Intersect({0, 0, picture.width, picture.height}, {command.srcX, command.srcY, command.srcW, command.srcH});
-  if (picture.scale == 1) return src;
-  auto at = [&](int v) { return static_cast<int>(std::lround(static_cast<float>(v) * picture.scale)); };
-  const int left = at(src.x), top = at(src.y);
-  return {left, top, std::max(1, at(src.x + src.w) - left), std::max(1, at(src.y + src.h) - top)};
+  // The list gives the part shown in the file's pixels, and the texture may be
+  // smaller: a gauge's part is taken again of the whole part (as wide as the
+  // sprite) in the texture's own pixels, so that its edge is rounded once.
+  const int whole = command.sprite->w;
+  SDL_Rect src = Intersect({0, 0, picture.width, picture.height},
+                           {command.flipX ? command.srcX + command.srcW - whole : command.srcX, command.srcY, whole, command.srcH});
+  if (picture.scale != 1) {
+    auto at = [&](int v) { return static_cast<int>(std::lround(static_cast<float>(v) * picture.scale)); };
+    const int left = at(src.x), top = at(src.y);
+    src = {left, top, std::max(1, at(src.x + src.w) - left), std::max(1, at(src.y + src.h) - top)};
+  }
+  if (src.w <= 0) return src;
+  const int shown = std::max(1, static_cast<int>(std::lround(static_cast<float>(src.w) * command.fill)));
+  if (command.flipX) src.x += src.w - shown;
+  src.w = shown;
+  return src;
 }
 
 void Renderer::FollowScene(const engine::Resources& resources) {

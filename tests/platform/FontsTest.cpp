@@ -8,20 +8,12 @@
 #include <vector>
 
 #include "platform/sdl/Fonts.h"
+#include "SharedFonts.h"
 
 namespace {
 
-class FontsTest : public ::testing::Test {
+class FontsTest : public SharedFonts<::testing::Test> {
  protected:
-  static void SetUpTestSuite() { fonts_ = new platform::Fonts(); }
-  static void TearDownTestSuite() {
-    delete fonts_;
-    fonts_ = nullptr;
-  }
-  void SetUp() override {
-    if (!fonts_->available()) GTEST_SKIP() << "no font covering Hangul, Kana and Latin on this system";
-  }
-
   // The lines of `text` at 32 pixels wrapped at `width` pixels.
   std::vector<std::string> Lines(const std::string& text, int width) {
     TTF_Font* font = fonts_->Get(32, false);
@@ -35,11 +27,7 @@ class FontsTest : public ::testing::Test {
     return out;
   }
   int Width(const std::string& text) { return static_cast<int>(fonts_->Measure(text, 32, 0).x); }
-
-  static platform::Fonts* fonts_;
 };
-
-platform::Fonts* FontsTest::fonts_ = nullptr;
 
 TEST_F(FontsTest, FaceCoversEveryScriptOfTheGame) {
   const auto face = platform::FindFontFace(false);

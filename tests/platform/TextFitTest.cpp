@@ -10,23 +10,15 @@
 
 #include "engine/Text.h"
 #include "platform/sdl/Fonts.h"
+#include "SharedFonts.h"
 #include "support/Game.h"
 
 namespace {
 
 using engine::GameObject;
 
-class TextFitTest : public ::testing::TestWithParam<const char*> {
+class TextFitTest : public SharedFonts<::testing::TestWithParam<const char*>> {
  protected:
-  static void SetUpTestSuite() { fonts_ = new platform::Fonts(); }
-  static void TearDownTestSuite() {
-    delete fonts_;
-    fonts_ = nullptr;
-  }
-  void SetUp() override {
-    if (!fonts_->available()) GTEST_SKIP() << "no font covering Hangul, Kana and Latin on this system";
-  }
-
   static void ShowAll(GameObject& object) {
     object.SetActive(true);
     for (size_t i = 0; i < object.children().size(); ++i) ShowAll(*object.children()[i]);
@@ -51,11 +43,8 @@ class TextFitTest : public ::testing::TestWithParam<const char*> {
     walk(run.engine().sceneRoot());
   }
 
-  static platform::Fonts* fonts_;
   int checked_ = 0;
 };
-
-platform::Fonts* TextFitTest::fonts_ = nullptr;
 
 TEST_P(TextFitTest, EveryLabelFitsItsBox) {
   const std::string language = GetParam();

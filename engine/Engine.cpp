@@ -297,6 +297,11 @@ GameObject* Handler(GameObject* hit) {
 
 }  // namespace
 
+GameObject* Engine::Find(const std::string& path) {
+  if (GameObject* found = sceneRoot_->Find(path)) return found;
+  return persistentRoot_->Find(path);
+}
+
 GameObject* Engine::HitTest(Vec2 point) {
   GameObject* top = nullptr;
   // Later in drawing order means on top, so the last hit wins. The surviving

@@ -68,6 +68,9 @@ class Engine {
   SceneManager& scenes() { return scenes_; }
   GameObject& sceneRoot() { return *sceneRoot_; }
   GameObject& persistentRoot() { return *persistentRoot_; }
+  // The object at a path ("GO_Setting/GO_Close") in the scene, else among the
+  // survivors; nullptr when neither has it.
+  GameObject* Find(const std::string& path);
   // Moves a root object of the scene to the root that survives scene changes.
   void DontDestroyOnLoad(GameObject& object);
   // Destroys an object and its subtree at the end of the frame.

@@ -95,8 +95,7 @@ BRAWNELLE_EXPORT(quit_requested) int brawnelle_quit_requested() { return runtime
 // device pixels.
 BRAWNELLE_EXPORT(find) const float* brawnelle_find(size_t pathLength) {
   const std::string path = FromScratch(pathLength);
-  engine::GameObject* object = runtime->engine().sceneRoot().Find(path);
-  if (!object) object = runtime->engine().persistentRoot().Find(path);
+  engine::GameObject* object = runtime->engine().Find(path);
   found[0] = object && object->activeInHierarchy() ? 1.0f : 0.0f;
   if (object) {
     const engine::Vec3 at = object->WorldPosition();

@@ -54,10 +54,7 @@ void Runtime::Wait(float seconds) {
                                                                       : std::numeric_limits<int>::max());
 }
 
-engine::GameObject* Runtime::Find(const std::string& path) {
-  if (engine::GameObject* found = engine_->sceneRoot().Find(path)) return found;
-  return engine_->persistentRoot().Find(path);
-}
+engine::GameObject* Runtime::Find(const std::string& path) { return engine_->Find(path); }
 
 bool Runtime::Tap(const std::string& path) {
   engine::GameObject* target = Find(path);

@@ -108,6 +108,7 @@ void Engine::SwitchScene() {
   // The old scene goes first, with its controllers, routines and tweens.
   while (!sceneRoot_->children_.empty()) DestroyNow(*sceneRoot_->children_.back());
   scenes_.active_ = name;
+  scenes_.expected_.clear();
   resources_.BeginScene();
   trace_.Scene(name);
   CollectBehaviours(scratch_);

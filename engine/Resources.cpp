@@ -47,6 +47,11 @@ std::pair<int, int> ImageSize(std::string_view head, bool svg) {
   return {static_cast<int>(BigEndian32(bytes + 16)), static_cast<int>(BigEndian32(bytes + 20))};
 }
 
+bool IsPictureFile(std::string_view file) {
+  const std::string extension = files::Extension(std::string(file));
+  return extension == "png" || extension == "svg";
+}
+
 std::pair<int, int> ReadImageSize(const std::string& file) {
   const bool svg = files::Extension(file) == "svg";
   const std::optional<std::string> head = files::ReadHead(file, svg ? kSvgHead : kPngHead);
@@ -95,18 +100,18 @@ std::string Resources::Resolve(const std::string& path, std::initializer_list<co
 
 void Resources::BeginScene() {
   ++scenesBegun_;
-  scenePictures_.clear();
+  sceneFiles_.clear();
   noted_.clear();
 }
 
-void Resources::NotePicture(const std::string& file) {
+void Resources::NoteFile(const std::string& file) {
   if (file.empty() || !noted_.insert(file).second) return;
-  scenePictures_.push_back(file);
+  sceneFiles_.push_back(file);
 }
 
 SpriteRef Resources::LoadSprite(const std::string& path) {
   if (auto it = sprites_.find(path); it != sprites_.end()) {
-    NotePicture(it->second->file);
+    NoteFile(it->second->file);
     return it->second;
   }
   auto sprite = std::make_shared<Sprite>();
@@ -119,7 +124,7 @@ SpriteRef Resources::LoadSprite(const std::string& path) {
       sprite->h = h;
     }
   }
-  NotePicture(sprite->file);
+  NoteFile(sprite->file);
   return sprites_[path] = sprite;
 }
 
@@ -133,14 +138,18 @@ SpriteRef Resources::SheetSprite(const std::string& sheet, size_t index) {
 
 const std::vector<SpriteRef>& Resources::LoadSheet(const std::string& path) {
   if (auto it = sheets_.find(path); it != sheets_.end()) {
-    if (!it->second.empty()) NotePicture(it->second.front()->file);
+    if (!it->second.empty()) {
+      NoteFile(it->second.front()->file);
+      NoteFile(Resolve(path, {".sheet"}));
+    }
     return it->second;
   }
   std::vector<SpriteRef>& sheet = sheets_[path];
   const std::string picture = Resolve(path, {".png"});
   const std::string layout = Resolve(path, {".sheet"});
   if (picture.empty() || layout.empty()) return sheet;
-  NotePicture(picture);
+  NoteFile(picture);
+  NoteFile(layout);
   std::istringstream lines(ReadFile(layout));
   std::string line;
   while (std::getline(lines, line)) {
@@ -158,21 +167,29 @@ const std::vector<SpriteRef>& Resources::LoadSheet(const std::string& path) {
 }
 
 ClipRef Resources::LoadClip(const std::string& path) {
-  if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+  if (auto it = clips_.find(path); it != clips_.end()) {
+    NoteFile(it->second->file);
+    return it->second;
+  }
   auto clip = std::make_shared<AudioClip>();
   clip->path = path;
   if (std::string file = Resolve(path, {".ogg", ".wav"}); !file.empty()) {
     clip->file = file;
     clip->length = ReadAudioLength(file);
   }
+  NoteFile(clip->file);
   return clips_[path] = clip;
 }
 
 const std::string& Resources::LoadText(const std::string& path) {
-  if (auto it = texts_.find(path); it != texts_.end()) return it->second;
-  std::string text;
-  if (std::string file = Resolve(path, {".txt"}); !file.empty()) text = ReadFile(file);
-  return texts_[path] = std::move(text);
+  auto it = texts_.find(path);
+  if (it == texts_.end()) {
+    TextAsset asset{Resolve(path, {".txt"}), {}};
+    if (!asset.file.empty()) asset.text = ReadFile(asset.file);
+    it = texts_.emplace(path, std::move(asset)).first;
+  }
+  NoteFile(it->second.file);
+  return it->second.text;
 }
 
 void Resources::RegisterTemplate(const std::string& path, Template build) { templates_[path] = std::move(build); }

@@ -4,9 +4,10 @@
 // path that resolves to nothing gives an empty resource, never an error. Loaded
 // resources are cached for the run.
 //
-// The picture files the active scene asks for are noted, so that a runtime can
-// decode them while the scene comes in (behind its fade) and let go of the
-// pictures of a scene that went.
+// The files the active scene asks for are noted, so that a runtime can decode
+// its pictures while the scene comes in (behind its fade) and let go of those of
+// a scene that went, and so that the asset manifest can tell what each scene
+// reads.
 
 #include <functional>
 #include <map>
@@ -60,9 +61,10 @@ class Resources {
   // Builds a copy of the template under `parent`; nullptr when unknown.
   GameObject* Instantiate(const std::string& path, GameObject& parent) const;
 
-  // Picture files asked for since the active scene began to load, in the order
-  // first asked; and how many scenes have begun, so a runtime sees a scene go.
-  const std::vector<std::string>& scenePictures() const { return scenePictures_; }
+  // Files asked for since the active scene began to load (pictures with their
+  // sheets' layouts, sounds, texts), in the order first asked, whether already
+  // loaded or not; and how many scenes have begun, so a runtime sees a scene go.
+  const std::vector<std::string>& sceneFiles() const { return sceneFiles_; }
   unsigned scenesBegun() const { return scenesBegun_; }
   // Called by the engine as a new scene begins to load.
   void BeginScene();
@@ -71,20 +73,25 @@ class Resources {
   std::string Resolve(const std::string& path, std::initializer_list<const char*> extensions) const;
 
  private:
-  void NotePicture(const std::string& file);
+  void NoteFile(const std::string& file);
 
   std::string root_;
-  std::vector<std::string> scenePictures_;
-  std::set<std::string, std::less<>> noted_;  // scenePictures_, for lookup
+  std::vector<std::string> sceneFiles_;
+  std::set<std::string, std::less<>> noted_;  // sceneFiles_, for lookup
   unsigned scenesBegun_ = 0;
   std::map<std::string, SpriteRef> sprites_;
   std::map<std::string, std::vector<SpriteRef>> sheets_;
   std::map<std::string, SpriteRef> missingEntries_;  // by sheet
   std::map<std::string, ClipRef> clips_;
-  std::map<std::string, std::string> texts_;
+  struct TextAsset {
+    std::string file, text;
+  };
+  std::map<std::string, TextAsset> texts_;
   std::map<std::string, Template> templates_;
 };
 
+// Whether a file is a picture the game draws (PNG or SVG), by its name.
+bool IsPictureFile(std::string_view file);
 // Reads picture dimensions from a PNG or SVG file's header; {0,0} when unreadable.
 std::pair<int, int> ReadImageSize(const std::string& file);
 // The same from the first bytes of a file: its first 24 for a PNG, up to the

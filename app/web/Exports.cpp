@@ -7,7 +7,6 @@
 #include <string>
 
 #include "game/layout/Scenes.h"
-#include "game/state/Catalogue.h"
 #include "game/state/Singleton.h"
 #include "platform/web/WebRuntime.h"
 
@@ -109,25 +108,8 @@ BRAWNELLE_EXPORT(stage) void brawnelle_stage(int stage) {
   if (game::Singleton::instance) game::Singleton::instance->SetStage(stage);
 }
 
-// The music stopped, as the road from the menu into a scene does.
-BRAWNELLE_EXPORT(stop_music) void brawnelle_stop_music() {
-  if (game::Singleton::instance) game::Singleton::instance->StopMusic();
-}
-
 // Loads the scene named in the scratch buffer before the next frame.
 BRAWNELLE_EXPORT(load) void brawnelle_load(size_t nameLength) { runtime->engine().scenes().Load(FromScratch(nameLength)); }
-
-// Every scene with a stage code that opens it, one "stage<TAB>scene" line each:
-// the round the asset manifest's maker takes to learn each scene's files.
-BRAWNELLE_EXPORT(scene_tour) const char* brawnelle_scene_tour() {
-  static std::string tour;
-  tour = "0\t02.Menu\n0\t03.End\n";
-  for (const game::StageInfo& stage : game::Stages())
-    tour += std::to_string(stage.stage) + "\t" + std::string(stage.scene) + "\n";
-  for (const game::BattleInfo& battle : game::Battles())
-    tour += std::to_string(battle.fromStage) + "\t" + std::string(battle.scene) + "\n";
-  return tour.c_str();
-}
 
 BRAWNELLE_EXPORT(keep_draw_list) void brawnelle_keep_draw_list(int keep) { runtime->KeepDrawListJson(keep != 0); }
 BRAWNELLE_EXPORT(draw_list) const char* brawnelle_draw_list() { return runtime->drawListJson().c_str(); }

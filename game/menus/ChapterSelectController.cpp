@@ -114,6 +114,7 @@ void ChapterSelectController::OnClickStart() {
   if (S_Singleton) S_Singleton->StopMusic();
   sChapter = std::string(SceneOfChapter(data_.firstChapter + iBeforeSelected));
   if (S_Singleton) S_Singleton->SetStage(StageOf(iBeforeSelected));
+  if (!sChapter.empty()) engine().scenes().Expect(sChapter);  // read while the list closes
   bStartGame = true;
   Close(false);
 }

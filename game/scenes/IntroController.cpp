@@ -9,6 +9,7 @@ void IntroController::Start() {
   S_Singleton = Singleton::instance;
   if (S_Singleton) S_Singleton->PlayMusic();
   if (GO_LoadingText && GO_LoadingText->activeSelf()) GO_LoadingText->SetActive(false);
+  engine().scenes().Expect("02.Menu");  // its pictures are read while the title shows
 }
 
 void IntroController::OnDestroy() {

@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include "engine/Files.h"
+#include "engine/SceneFiles.h"
 #include "platform/common/AtomicFileStorage.h"
 #include "platform/sdl/MixerAudioDevice.h"
 #include "platform/sdl/OffscreenRenderer.h"
@@ -197,6 +199,9 @@ bool DesktopRuntime::Init(std::string& error) {
       return engine::JsonTrace::Clock{engine_->time().frameCount, engine_->time().time};
     });
   renderer_ = std::make_unique<Renderer>(sdlRenderer_, fonts_);
+  // Without the manifest a scene's pictures are read only once it asks for them.
+  const std::string manifest = engine::files::Join(options_.assets, engine::SceneFiles::kFileName);
+  renderer_->SetSceneFiles(engine::SceneFiles::Parse(engine::files::Read(manifest).value_or(std::string())));
   return true;
 }
 
@@ -372,7 +377,7 @@ int DesktopRuntime::Run() {
     // once they all are, what decoding them and the last scene left free goes
     // back to the system.
     const bool settled =
-        renderer_->Preload(engine_->resources(), [&] { return millisecondsSince(workStart) < kPreloadMilliseconds; });
+        renderer_->Preload(*engine_, [&] { return millisecondsSince(workStart) < kPreloadMilliseconds; });
     if (settled && settledScene_ != engine_->resources().scenesBegun()) {
       settledScene_ = engine_->resources().scenesBegun();
       ReturnFreeMemory();

@@ -109,13 +109,21 @@ std::optional<PictureDecoder::Finished> PictureDecoder::Claim(const std::string&
   return taken;
 }
 
-void PictureDecoder::Cancel() {
+void PictureDecoder::Cancel(const std::function<bool(const std::string&)>& keep) {
+  auto kept = [&](const std::string& file) { return keep && keep(file); };
   std::deque<Finished> dropped;
   {
     std::lock_guard lock(mutex_);
-    queue_.clear();
-    dropped.swap(done_);
-    ++generation_;
+    std::erase_if(queue_, [&](const Job& job) { return !kept(job.file); });
+    for (auto it = done_.begin(); it != done_.end();) {
+      if (kept(it->file)) {
+        ++it;
+        continue;
+      }
+      dropped.push_back(std::move(*it));
+      it = done_.erase(it);
+    }
+    if (!working_.empty() && !kept(working_)) dropWorking_ = true;
   }
   for (Finished& finished : dropped) SDL_FreeSurface(finished.surface);
   wake_.notify_all();
@@ -134,14 +142,14 @@ void PictureDecoder::Work() {
     Job job = std::move(queue_.front());
     queue_.pop_front();
     working_ = job.file;
-    const unsigned generation = generation_;
+    dropWorking_ = false;
     lock.unlock();
 
     Finished finished = LoadPicture(job.file, job.scale);
 
     lock.lock();
     working_.clear();
-    if (generation == generation_) done_.push_back(std::move(finished));
+    if (!dropWorking_) done_.push_back(std::move(finished));
     else if (finished.surface) SDL_FreeSurface(finished.surface);
     finished_.notify_all();
   }

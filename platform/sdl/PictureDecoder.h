@@ -10,12 +10,14 @@
 //   SDL_Surface* now = decoder.Claim(file);     // needed this frame: waits for it
 //
 // A few finished pictures wait at most, so decoding never runs far ahead of the
-// uploads. Cancel forgets everything asked for (the scene went).
+// uploads. Cancel forgets what was asked for (the scene went), but for what the
+// next scene keeps.
 
 #include <SDL.h>
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -48,8 +50,9 @@ class PictureDecoder {
   // The picture of `file` if it was asked for: waits while it is being read; one
   // still waiting in the queue is taken out of it (nothing: read it yourself).
   std::optional<Finished> Claim(const std::string& file);
-  // Forgets every request and what was finished and not taken.
-  void Cancel();
+  // Forgets the requests, and what was finished and not taken, of the files
+  // `keep` does not keep (by default, of every file).
+  void Cancel(const std::function<bool(const std::string&)>& keep = {});
   // Whether nothing is queued, under way or waiting to be taken.
   bool idle();
 
@@ -67,8 +70,8 @@ class PictureDecoder {
   std::condition_variable finished_;  // the drawing thread: a job done
   std::deque<Job> queue_;
   std::deque<Finished> done_;
-  std::string working_;   // the file under way, empty when none
-  unsigned generation_ = 0;  // Cancel makes what is under way stale
+  std::string working_;        // the file under way, empty when none
+  bool dropWorking_ = false;  // Cancel let go of the file under way
   bool stopping_ = false;
   std::thread worker_;
 };

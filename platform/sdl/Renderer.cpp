@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "engine/Engine.h"
+#include "engine/Files.h"
 #include "engine/Resources.h"
 #include "platform/sdl/PictureDecoder.h"
 
@@ -73,7 +74,7 @@ void Renderer::Release(RenderedText& entry) {
 bool Renderer::Prepare(engine::Engine& engine, const engine::ScreenFit& fit) {
   fit_ = fit;
   ++frame_;
-  FollowScene(engine.resources());
+  FollowScene(engine);
   // Pictures are made for the window's scale (never above their own size); a
   // large resize makes them again.
   const float scale = std::min(1.0f, fit.scale);
@@ -85,7 +86,7 @@ bool Renderer::Prepare(engine::Engine& engine, const engine::ScreenFit& fit) {
   }
   // A new scene's pictures are read on the decoder's thread while this frame
   // reads those it shows.
-  AskDecoder(engine.resources());
+  AskDecoder(engine);
   commands_.clear();
   screen_ = ToClip({0, 0, fit.pixels.x, fit.pixels.y});
   list_.Build(engine);
@@ -246,16 +247,31 @@ SDL_Rect Renderer::SourceRect(const Picture& picture, const engine::DrawCommand&
   return src;
 }
 
-void Renderer::FollowScene(const engine::Resources& resources) {
+void Renderer::FollowScene(engine::Engine& engine) {
+  const engine::Resources& resources = engine.resources();
   if (resources.scenesBegun() == scene_) return;
   scene_ = resources.scenesBegun();
-  ForgetRequests();
   for (auto& [key, entry] : texts_) Release(entry);
   texts_.clear();
-  const std::vector<std::string>& wanted = resources.scenePictures();
-  const std::unordered_set<std::string_view> keep(wanted.begin(), wanted.end());
+  // What the scene asked for and what it will read stays, with what is on its way
+  // to the decoder for it (read ahead while the last scene faded out).
+  std::unordered_set<std::string> keep(resources.sceneFiles().begin(), resources.sceneFiles().end());
+  for (const std::string& file : manifest_.Of(engine.scenes().activeName()))
+    keep.insert(engine::files::Join(resources.root(), file));
+  auto kept = [&](const std::string& file) { return keep.contains(file); };
+  if (decoder_) decoder_->Cancel(kept);
+  for (auto it = requested_.begin(); it != requested_.end();) {
+    if (kept(it->first)) {
+      ++it;
+      continue;
+    }
+    requestedBytes_ -= it->second;
+    it = requested_.erase(it);
+  }
+  askedNoted_ = askedListed_ = askedAhead_ = 0;
+  ahead_.clear();
   for (auto it = pictures_.begin(); it != pictures_.end();) {
-    if (keep.contains(it->first)) {
+    if (kept(it->first)) {
       ++it;
       continue;
     }
@@ -268,7 +284,8 @@ void Renderer::ForgetRequests() {
   if (decoder_) decoder_->Cancel();
   requested_.clear();
   requestedBytes_ = 0;
-  asked_ = 0;
+  askedNoted_ = askedListed_ = askedAhead_ = 0;
+  ahead_.clear();
 }
 
 size_t Renderer::Estimate(int fileWidth, int fileHeight) const {
@@ -283,27 +300,43 @@ void Renderer::Answered(const std::string& file) {
   }
 }
 
-void Renderer::AskDecoder(const engine::Resources& resources) {
+void Renderer::AskDecoder(engine::Engine& engine) {
   if (!decoder_) return;
-  // What the scene asked for since the last frame goes to the decoder, as long as
-  // the budget has room for it beside what is held and already asked for.
-  const std::vector<std::string>& wanted = resources.scenePictures();
-  for (; asked_ < wanted.size(); ++asked_) {
-    const std::string& file = wanted[asked_];
+  // What the scene asked for since the last frame goes to the decoder, then what
+  // the manifest says it reads later, then, once the next scene is known, what
+  // that one reads (what its first frame draws first).
+  const engine::Resources& resources = engine.resources();
+  Ask(resources.sceneFiles(), askedNoted_, {});
+  Ask(manifest_.Of(engine.scenes().activeName()), askedListed_, resources.root());
+  const std::string& next = engine.scenes().nextName();
+  if (next.empty()) return;
+  if (next != ahead_) {
+    ahead_ = next;
+    askedAhead_ = 0;
+  }
+  Ask(manifest_.Of(next), askedAhead_, resources.root());
+}
+
+void Renderer::Ask(const std::vector<std::string>& files, size_t& asked, const std::string& root) {
+  // Each only as long as the budget has room for it beside what is held and
+  // already asked for; the rest is read when shown, if ever.
+  for (; asked < files.size(); ++asked) {
+    if (!engine::IsPictureFile(files[asked])) continue;
+    const std::string file = root.empty() ? files[asked] : engine::files::Join(root, files[asked]);
     if (pictures_.contains(file) || requested_.contains(file)) continue;
     const auto [w, h] = engine::ReadImageSize(file);
     const size_t expected = Estimate(w, h);
-    if (bytes_ + requestedBytes_ + expected > budget_) continue;  // read when shown, if ever
+    if (bytes_ + requestedBytes_ + expected > budget_) continue;
     requested_.emplace(file, expected);
     requestedBytes_ += expected;
     decoder_->Request(file, pictureScale_);
   }
 }
 
-bool Renderer::PreloadStep(const engine::Resources& resources, bool more) {
-  FollowScene(resources);
+bool Renderer::PreloadStep(engine::Engine& engine, bool more) {
+  FollowScene(engine);
   if (!decoder_) decoder_ = std::make_unique<PictureDecoder>();
-  AskDecoder(resources);
+  AskDecoder(engine);
   if (!more) return false;
   std::optional<PictureDecoder::Finished> finished = decoder_->TakeFinished();
   if (!finished) return false;
@@ -318,8 +351,9 @@ bool Renderer::PreloadStep(const engine::Resources& resources, bool more) {
   return true;
 }
 
-bool Renderer::preloadSettled(const engine::Resources& resources) const {
-  return requested_.empty() && asked_ >= resources.scenePictures().size();
+bool Renderer::preloadSettled(engine::Engine& engine) const {
+  return requested_.empty() && askedNoted_ >= engine.resources().sceneFiles().size() &&
+         askedListed_ >= manifest_.Of(engine.scenes().activeName()).size();
 }
 
 Renderer::Picture* Renderer::PictureFor(const engine::Sprite& sprite) {

@@ -17,8 +17,9 @@
 // title card, a loading picture) cannot show, and is neither read nor drawn.
 //
 // Pictures are decoded while a scene comes in (Preload, from the files the scene
-// asked for), kept at the size the window shows them at, and let go when the
-// scene goes; rendered texts are kept by text, size and style for the scene's
+// asked for and those the asset manifest says it reads), kept at the size the
+// window shows them at, and let go when the scene goes; while a scene fades out
+// for the next, the next one's first pictures are read already; rendered texts are kept by text, size and style for the scene's
 // life. What is held stays within a budget of bytes: past it, what the frame does
 // not show goes first, the longest unused first. A steady frame uploads nothing
 // and allocates nothing.
@@ -35,6 +36,7 @@
 
 #include "engine/DrawList.h"
 #include "engine/Math.h"
+#include "engine/SceneFiles.h"
 #include "engine/Text.h"
 #include "platform/sdl/Fonts.h"
 #include "engine/ScreenFit.h"
@@ -66,15 +68,17 @@ class Renderer {
   void DrawPrepared();
   // Both at once.
   void Draw(engine::Engine& engine, const engine::ScreenFit& fit);
-  // Has the pictures the active scene asked for and has not shown yet read on
-  // the decoder's thread, and makes textures of those read while `more()` says
-  // there is time for another; the budget bounds what is asked for. Whether
-  // every picture asked for is held.
+  // What each scene reads, so that its pictures can be read before it asks.
+  void SetSceneFiles(engine::SceneFiles manifest) { manifest_ = std::move(manifest); }
+  // Has the pictures the active scene asked for or will (and, while another is
+  // on its way, the next scene's) read on the decoder's thread, and makes
+  // textures of those read while `more()` says there is time for another; the
+  // budget bounds what is asked for. Whether every picture asked for is held.
   template <typename More>
-  bool Preload(const engine::Resources& resources, More more) {
-    while (PreloadStep(resources, more())) {
+  bool Preload(engine::Engine& engine, More more) {
+    while (PreloadStep(engine, more())) {
     }
-    return preloadSettled(resources);
+    return preloadSettled(engine);
   }
   // Makes the next Prepare report a change (the window lost what it showed).
   void Invalidate() { drawn_ = false; }
@@ -138,13 +142,17 @@ class Renderer {
   // A command's rectangle in pixels.
   SDL_FRect PixelRect(const engine::DrawCommand& command) const;
 
-  // A scene that went takes its pictures and texts with it.
-  void FollowScene(const engine::Resources& resources);
+  // A scene that went takes its pictures and texts with it, but for those the
+  // scene that came reads too.
+  void FollowScene(engine::Engine& engine);
   // Asks the decoder for the scene's new pictures; with `more`, makes a texture
   // of one it has read. Whether one was made.
-  bool PreloadStep(const engine::Resources& resources, bool more);
-  bool preloadSettled(const engine::Resources& resources) const;
-  void AskDecoder(const engine::Resources& resources);
+  bool PreloadStep(engine::Engine& engine, bool more);
+  bool preloadSettled(engine::Engine& engine) const;
+  void AskDecoder(engine::Engine& engine);
+  // Asks for the pictures among `files` from `asked` on (each a file of the asset
+  // folder, joined to `root` unless it is empty), as far as the budget goes.
+  void Ask(const std::vector<std::string>& files, size_t& asked, const std::string& root);
   void ForgetRequests();
   // A request answered (read, or claimed for drawing): its bytes leave the count.
   void Answered(const std::string& file);
@@ -175,7 +183,11 @@ class Renderer {
   float pictureScale_ = 0;   // the window scale the pictures were made for
   unsigned scene_ = ~0u;     // the scene whose pictures are held
   std::unique_ptr<PictureDecoder> decoder_;  // started by the first Preload
-  size_t asked_ = 0;          // how many of the scene's pictures were looked at
+  engine::SceneFiles manifest_;
+  // How many were looked at of the files the scene asked for, of those the
+  // manifest gives it, and of those it gives the next scene (`ahead_`).
+  size_t askedNoted_ = 0, askedListed_ = 0, askedAhead_ = 0;
+  std::string ahead_;
   std::map<std::string, size_t, std::less<>> requested_;  // asked of the decoder: expected bytes
   size_t requestedBytes_ = 0;
   size_t bytes_ = 0;

@@ -7,6 +7,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Image.h"
 #include "engine/Resources.h"
+#include "engine/SceneFiles.h"
 
 namespace enginetest {
 namespace {
@@ -81,6 +82,48 @@ std::string Wav(std::initializer_list<Chunk> chunks) {
 
 // Whatever sizes a damaged header claims, reading it ends, and a clip is never
 // longer than the sound the file holds.
+TEST_F(ResourcesTest, EachSceneNotesEveryFileItAsksForOnceLoadedOrNot) {
+  Write(root_ / "Img/sheet.png", "");
+  Write(root_ / "Img/beep.wav", "");
+  engine::Resources res(root_.path());
+  auto ask = [&] {
+    res.LoadSprite("Img/star");
+    res.LoadSheet("Img/sheet");
+    res.LoadClip("Img/beep");
+    res.LoadText("Data/Part1DataE");
+    res.LoadSprite("Img/star");
+    res.LoadSprite("Img/missing");
+  };
+  std::vector<std::string> expected;
+  for (const char* file : {"Img/star.svg", "Img/sheet.png", "Img/sheet.sheet", "Img/beep.wav", "Data/Part1DataE.txt"})
+    expected.push_back(root_ / file);
+  res.BeginScene();
+  ask();
+  EXPECT_EQ(res.sceneFiles(), expected) << "in the order first asked, each once, nothing for what is missing";
+  res.BeginScene();
+  EXPECT_TRUE(res.sceneFiles().empty());
+  ask();
+  EXPECT_EQ(res.sceneFiles(), expected) << "from the cache, noted for the new scene all the same";
+}
+
+TEST(SceneFiles, ReadsWhatItWritesAndSkipsWhatIsNotALine) {
+  engine::SceneFiles manifest;
+  manifest.Add("01.Act1", "Img_Battle/act01.png");
+  manifest.Add("01.Act1", "Img_Enemy1/00.idle.png");
+  manifest.Add("01.Act1", "Img_Battle/act01.png");
+  manifest.Add("02.Menu", "Img_Main/UIMain.png");
+  const engine::SceneFiles read = engine::SceneFiles::Parse(manifest.Format());
+  EXPECT_EQ(read.Of("01.Act1"), (std::vector<std::string>{"Img_Battle/act01.png", "Img_Enemy1/00.idle.png"}));
+  EXPECT_EQ(read.Of("02.Menu"), std::vector<std::string>{"Img_Main/UIMain.png"});
+  EXPECT_TRUE(read.Of("03.End").empty());
+
+  const engine::SceneFiles odd = engine::SceneFiles::Parse(
+      "# a comment\n\nno tab here\n\tno scene\n02.Menu\t\n02.Menu\tImg/a.png\r\n02.Menu\tImg/b.png");
+  EXPECT_EQ(odd.Of("02.Menu"), (std::vector<std::string>{"Img/a.png", "Img/b.png"}))
+      << "Windows line ends and a last line without one read too";
+  EXPECT_TRUE(engine::SceneFiles::Parse("").empty());
+}
+
 TEST(AudioLength, AnyHeaderEndsTheRead) {
   struct Case {
     const char* name;

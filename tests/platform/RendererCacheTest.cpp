@@ -15,6 +15,7 @@
 #include <string>
 
 #include "engine/Image.h"
+#include "engine/SceneFiles.h"
 #include "engine/Text.h"
 #include "platform/headless/Runtime.h"
 #include "platform/sdl/Renderer.h"
@@ -190,7 +191,7 @@ TEST_F(RendererCacheTest, PreloadReadsTheScenesPicturesAheadAsFarAsTheBudgetGoes
   EXPECT_EQ(target.renderer().picturesHeld(), 0u);
   bool settled = false;
   for (int tries = 0; tries < 5000 && !settled; ++tries) {
-    settled = target.renderer().Preload(engine().resources(), [] { return true; });
+    settled = target.renderer().Preload(engine(), [] { return true; });
     if (!settled) SDL_Delay(1);
   }
   ASSERT_TRUE(settled);
@@ -202,6 +203,33 @@ TEST_F(RendererCacheTest, PreloadReadsTheScenesPicturesAheadAsFarAsTheBudgetGoes
   run_->Frame();
   EXPECT_TRUE(target.Frame(engine()));
   EXPECT_EQ(target.renderer().picturesHeld(), 3u);
+}
+
+TEST_F(RendererCacheTest, TheNextScenesPicturesAreReadWhileItIsExpectedAndKeptWhenItComes) {
+  Target target(720, 1280, platform::Renderer::kDefaultBudget);
+  engine::SceneFiles manifest;
+  for (const char* file : {"Img/p3.png", "Data/Next.txt", "Img/p4.png"}) manifest.Add("Next", file);
+  target.renderer().SetSceneFiles(manifest);
+  LoadScene("Now", {0});
+  target.Frame(engine());
+  engine().scenes().Expect("Next");  // its fade-out begins
+  for (int tries = 0; tries < 5000 && !(target.renderer().holdsPicture(File(3)) && target.renderer().holdsPicture(File(4)));
+       ++tries) {
+    target.renderer().Preload(engine(), [] { return true; });
+    SDL_Delay(1);
+  }
+  ASSERT_TRUE(target.renderer().holdsPicture(File(3)));
+  ASSERT_TRUE(target.renderer().holdsPicture(File(4)));
+  EXPECT_TRUE(target.renderer().holdsPicture(File(0))) << "the scene still showing keeps its own";
+  // Read once: gone from the disk now, they still show when the scene comes.
+  fs::remove(File(3));
+  fs::remove(File(4));
+  LoadScene("Next", {3});  // shows one, the manifest says it reads the other
+  target.Frame(engine());
+  EXPECT_FALSE(target.renderer().holdsPicture(File(0)));
+  EXPECT_TRUE(target.renderer().holdsPicture(File(3)));
+  EXPECT_TRUE(target.renderer().holdsPicture(File(4)));
+  EXPECT_EQ(target.renderer().bytesHeld(), 2 * kPictureBytes);
 }
 
 TEST_F(RendererCacheTest, PicturesAreKeptAtTheWindowsScaleAndMadeAgainWhenItChangesMuch) {

@@ -15,9 +15,9 @@ export const KEYS = { Back: 0, Left: 1, Right: 2, Up: 3, Space: 4, Enter: 5 };
 export const POINTER = { down: 0, move: 1, up: 2 };
 
 export class Game {
-  static async create(wasm, { files, services, log, error, onOpen }) {
+  static async create(wasm, { files, services, log, error }) {
     const game = new Game();
-    const wasi = new Wasi({ files, stdout: log, stderr: error || (line => console.warn(line)), onOpen });
+    const wasi = new Wasi({ files, stdout: log, stderr: error || (line => console.warn(line)) });
     const text = (ptr, len) => game.text(ptr, len);
     const imports = {
       wasi_snapshot_preview1: wasi.imports,
@@ -82,13 +82,6 @@ export class Game {
   quitRequested() { return this.exports.quit_requested() !== 0; }
   load(scene) { this.exports.load(this.pass(scene)); }
   stage(code) { this.exports.stage(code); }
-  stopMusic() { this.exports.stop_music(); }
-  sceneTour() {
-    return this.cString(this.exports.scene_tour()).trim().split('\n').map(line => {
-      const [stage, scene] = line.split('\t');
-      return { stage: Number(stage), scene };
-    });
-  }
   // A shown object's centre in device pixels, or null.
   find(path) {
     const at = this.exports.find(this.pass(path));

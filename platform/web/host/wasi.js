@@ -13,9 +13,8 @@ const ROOT = '/assets';
 
 export class Wasi {
   // files: { read(path) -> Uint8Array | null } for paths inside /assets ("Music/Menu.ogg").
-  constructor({ files, stdout, stderr, onOpen }) {
+  constructor({ files, stdout, stderr }) {
     this.files = files;
-    this.onOpen = onOpen || (() => {});
     this.lines = { 1: new LineSplitter(stdout), 2: new LineSplitter(stderr) };
     this.open = new Map();  // fd -> { data, at }
     this.nextFd = PREOPEN + 1;
@@ -121,9 +120,7 @@ export class Wasi {
     // Paths arrive relative to /assets; nothing may climb out of it.
     const clean = path.replace(/^\.?\//, '');
     if (clean.split('/').some(part => part === '..')) return null;
-    const data = this.files.read(clean);
-    this.onOpen(clean, data !== null);
-    return data;
+    return this.files.read(clean);
   }
 }
 

@@ -6,26 +6,18 @@
 //
 // The manifest (assets.json) gives each file's size in bytes, each picture's
 // width and height, each clip's length, and each scene's files: those the game
-// reads while the scene plays, learnt by playing every scene of the game for a
-// while in Korean and in English with the module itself.
+// reads while the scene plays, as the native build learnt them by playing every
+// scene (scenes.txt in the asset folder), what its first frame draws first.
 
 import { createHash } from 'node:crypto';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { Game, POINTER } from '../host/game.js';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const hostDir = path.join(here, '..', 'host');
 const HOST_FILES = ['index.html', 'host.js', 'game.js', 'wasi.js', 'assets.js', 'draw.js', 'audio.js', 'device.js'];
-const TOUR_LANGUAGES = ['Korean', 'English'];  // Japanese reads the English scripts
-const TOUR_FRAMES = 900;
-const TAP_EVERY = 20;
-// What a scene reads only at moments a short round does not reach: a battle's
-// result music.
-const LATER = [{ scenes: /\.Act\d+$/, files: ['Music/Clear.ogg', 'Music/Gameover.ogg'] }];
-
 const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, arg, i, all) =>
   (arg.startsWith('--') ? [...pairs, [arg.slice(2), all[i + 1]]] : pairs), []));
 for (const name of ['wasm', 'assets', 'out']) if (!args[name]) throw new Error(`missing --${name}`);
@@ -66,55 +58,14 @@ function describe(assets) {
 
 // --- which files each scene reads
 
-const quiet = {
-  textWidth: (text, size) => [...text].length * size * 0.6,
-  lineSkip: size => Math.round(size * 1.45),
-  play() {}, stop() {}, volume() {}, listenerVolume() {},
-  readPrefs: () => '', writePref() {}, openUrl() {}, share() {}, vibrate() {}, quit() {},
-};
-
-async function learnScenes(module, assets, files) {
+function readScenes(assets, files) {
   const scenes = {};
-  let recording = null;
-  const disk = {
-    read: relative => {
-      const file = path.join(assets, relative);
-      return fs.existsSync(file) && fs.statSync(file).isFile() ? new Uint8Array(fs.readFileSync(file)) : null;
-    },
-  };
-  const onOpen = (relative, found) => { if (found && recording && files[relative]) recording.add(relative); };
-  const play = async (language, item) => {
-    const game = await Game.create(module, { files: disk, services: quiet, log() {}, error() {}, onOpen });
-    recording = item ? null : new Set();
-    game.start(language, 1, 720, 1280);
-    if (item) {
-      game.frame(1 / 60);  // the first scene creates the game state
-      game.stage(item.stage);
-      game.stopMusic();
-      game.load(item.scene);
-      recording = new Set();
-    }
-    const name = item ? item.scene : '01.Intro';
-    for (let frame = 0; frame < TOUR_FRAMES; frame++) {
-      // The first scene ends where the menu is asked for.
-      if (!item && game.pendingScene() === '02.Menu' && frame > 1) break;
-      if (item && game.pendingScene() && game.pendingScene() !== name) break;
-      if (frame % TAP_EVERY === 0) game.pointer(POINTER.down, 360, 1000);
-      if (frame % TAP_EVERY === 1) game.pointer(POINTER.up, 360, 1000);
-      game.frame(1 / 60);
-    }
-    const found = (scenes[name] ||= new Set());
-    for (const file of recording) found.add(file);
-  };
-  for (const language of TOUR_LANGUAGES) {
-    await play(language, null);
-    const game = await Game.create(module, { files: disk, services: quiet, log() {}, error() {} });
-    game.start(language, 1, 720, 1280);
-    for (const item of game.sceneTour()) await play(language, item);
+  for (const line of fs.readFileSync(path.join(assets, 'scenes.txt'), 'utf8').split('\n')) {
+    const [scene, file] = line.replace(/\r$/, '').split('\t');
+    if (!scene || scene.startsWith('#') || !file || !files[file]) continue;
+    (scenes[scene] ||= []).push(file);
   }
-  for (const { scenes: pattern, files: later } of LATER)
-    for (const [name, set] of Object.entries(scenes)) if (pattern.test(name)) for (const file of later) set.add(file);
-  return Object.fromEntries(Object.entries(scenes).map(([name, set]) => [name, [...set].sort()]));
+  return scenes;
 }
 
 // --- the folder
@@ -150,8 +101,7 @@ copyTree(args.assets, path.join(out, 'assets'));
 makeIcons(args.assets, out);
 
 const files = describe(args.assets);
-const module = await WebAssembly.compile(fs.readFileSync(args.wasm));
-const scenes = await learnScenes(module, args.assets, files);
+const scenes = readScenes(args.assets, files);
 fs.writeFileSync(path.join(out, 'assets.json'), JSON.stringify({ files, scenes }));
 
 fs.writeFileSync(path.join(out, 'manifest.webmanifest'), JSON.stringify({

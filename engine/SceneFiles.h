@@ -1,0 +1,34 @@
+#pragma once
+// The asset manifest of what each scene reads: learnt at build time by playing
+// every scene for a while, written into the asset folder as scenes.txt, one
+// "scene<TAB>file" line per file in the order the scene first asked for it
+// (file names relative to the asset folder). A runtime reads a scene's pictures
+// from it before the scene is built (behind the fade of the scene before), and
+// the web game fetches and caches a scene's files by it.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class SceneFiles {
+ public:
+  static constexpr const char* kFileName = "scenes.txt";
+
+  // Reads a manifest's text; lines that are not "scene<TAB>file" are skipped.
+  static SceneFiles Parse(std::string_view text);
+  std::string Format() const;
+
+  // Adds a file a scene reads, once.
+  void Add(const std::string& scene, const std::string& file);
+  // The files of a scene, in the order first asked; empty for a scene unknown.
+  const std::vector<std::string>& Of(std::string_view scene) const;
+  bool empty() const { return scenes_.empty(); }
+
+ private:
+  std::map<std::string, std::vector<std::string>, std::less<>> scenes_;
+};
+
+}  // namespace engine

@@ -9,6 +9,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Image.h"
+#include "engine/Resources.h"
 #include "engine/TweenPlayer.h"
 
 namespace game {
@@ -35,7 +36,9 @@ class Enemy : public engine::Behaviour {
   engine::Image* Img_Enemy = nullptr;
 
   // Set up as the scene comes alive, so that the battle's first pose finds the
-  // folder and the tweens whichever controller starts first.
+  // folder and the tweens whichever controller starts first. Every pose is loaded
+  // here, so the scene has asked for all of them before its first frame and none
+  // is read in the middle of the fight.
   void Awake() override;
   void OnDestroy() override;
 
@@ -48,6 +51,7 @@ class Enemy : public engine::Behaviour {
 
  private:
   int iPose_ = 0;
+  std::array<engine::SpriteRef, kPoses> poses_{};  // by pose
 };
 
 }  // namespace game

@@ -47,6 +47,8 @@ void GameController::Start() {
   sLanguage = engine().platform().Language();
   Spr_Images = engine().resources().LoadSheet(kInterfaceSheet);
   if (const BattleInfo* battle = BattleFromStage(iStage)) iDifficulty = battle->number;
+  LoadFists();
+  LoadGroggyBand();
 
   if (iMode >= 0 && iMode < static_cast<int>(kModeDelays.size())) {
     const ModeDelays& delays = kModeDelays[static_cast<size_t>(iMode)];
@@ -191,6 +193,7 @@ void GameController::OnDestroy() {
   PS_Shield = PS_Uppercut = nullptr;
   Txt_Next = Txt_Retry = Txt_MainMenu = nullptr;
   Spr_Images.clear();
+  band_.reset();
 }
 
 // ---------------------------------------------------------------- popups

@@ -226,6 +226,11 @@ class GameController : public engine::Behaviour {
   engine::Routine GameStatus(int iParam);
   engine::Routine ShowStatusButton(int iParam);
 
+  // The pictures the fight shows only later, asked for as the battle starts so
+  // that the scene's preload has them read before they first show.
+  void LoadFists();
+  void LoadGroggyBand();
+
   // Steps shared by the routines.
   void StartGameStatus(int iParam);
   void SideButton(bool right);
@@ -256,6 +261,8 @@ class GameController : public engine::Behaviour {
   // no slider.
   float fPrincessTurn_ = 1;
   float fEnemyTurn_ = 1;
+  // The band of the enemy's cut-in; none outside the ten battles.
+  engine::SpriteRef band_;
 };
 
 }  // namespace game

@@ -23,6 +23,17 @@ size_t UppercutStrength(int chain) { return chain < 3 ? 0 : chain < 6 ? 1 : 2; }
 
 }  // namespace
 
+// In the order a fight probably first shows them: the side punches as the combo
+// grows, then the counter uppercuts of the enemy's turn.
+void GameController::LoadFists() {
+  engine::Resources& resources = engine().resources();
+  for (size_t strength = 0; strength < kRightFist.size(); ++strength) {
+    resources.LoadSprite(kRightFist[strength]);
+    resources.LoadSprite(kLeftFist[strength]);
+  }
+  for (const char* fist : kUpperFist) resources.LoadSprite(fist);
+}
+
 // ---------------------------------------------------------------- buttons
 
 void GameController::OnClickRightButton() { SideButton(true); }

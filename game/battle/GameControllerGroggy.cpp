@@ -29,6 +29,12 @@ constexpr float kOffScreenX = 1000;
 
 }  // namespace
 
+void GameController::LoadGroggyBand() {
+  band_ = IsBattle(iDifficulty)
+              ? engine().resources().LoadSprite(std::string(kEnemyVoices[static_cast<size_t>(iDifficulty)].band))
+              : nullptr;
+}
+
 // ---------------------------------------------------------------- announcement
 
 engine::Routine GameController::GroggyReady() {
@@ -158,7 +164,7 @@ engine::Routine GameController::ShowEnemyFace() {
   Show(GO_AniFace);
   Hide(GO_FacePrincess);
   Hide(GO_FaceEnemy);
-  if (IsBattle(iDifficulty)) SetSprite(GO_AniFace, std::string(kEnemyVoices[static_cast<size_t>(iDifficulty)].band));
+  if (band_) SetSprite(GO_AniFace, band_);
   V_EnemyFacePosition.x = 220;
   Show(GO_FaceEnemy);
   PlaceAt(GO_FaceEnemy, V_EnemyFacePosition);

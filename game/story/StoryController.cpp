@@ -53,6 +53,7 @@ void StoryController::Start() {
   InitLanguage();
   SD_Data = StoryData::Load(engine().resources(), std::string(ScriptPath()));
   SetupIndex();
+  LoadSegmentSprites();
   InitStage();
   V_CharPosition = {0, 0, 0};
   V_CharLook = {1, 1, 0};
@@ -91,6 +92,25 @@ void StoryController::SetupIndex() {
       iEndIndex = i - 1;
       break;
     }
+  }
+}
+
+void StoryController::LoadSegmentSprites() {
+  const StageDirection* direction = book_.FindStage(iStage);
+  if (!direction) return;
+  auto load = [this](const Steps& steps) {
+    for (const Step& step : steps)
+      if (step.op == Op::Sprite && ImageOf(step.object)) engine().resources().LoadSprite(std::string(step.text));
+  };
+  // The set-up, then line by line what a tap, an ended fade and an ended move
+  // run there.
+  load(direction->setUp);
+  for (int line = iStartIndex; line <= iEndIndex; ++line) {
+    for (const LineCue& cue : direction->lines)
+      if (cue.line == line) load(cue.cue);
+    load(StepsOfLine(line, &LineCue::end, book_.endCues));
+    load(StepsOfLine(line, &LineCue::move, book_.moves));
+    load(StepsOfLine(line, &LineCue::afterMove, book_.afterMoves));
   }
 }
 
@@ -399,23 +419,24 @@ void StoryController::RestoreCursor() {
   if (iCurrentIndex != iEndIndex) Show(GO_Next);
 }
 
-Steps StoryController::StepsOfLine(Steps LineCue::*field, const std::vector<story::LineSteps>& partWide) const {
+Steps StoryController::StepsOfLine(int line, Steps LineCue::*field,
+                                  const std::vector<story::LineSteps>& partWide) const {
   Steps steps;
   for (const StageDirection& stage : book_.stages)
     for (const LineCue& cue : stage.lines)
-      if (cue.line == iCurrentIndex) steps.insert(steps.end(), (cue.*field).begin(), (cue.*field).end());
+      if (cue.line == line) steps.insert(steps.end(), (cue.*field).begin(), (cue.*field).end());
   for (const story::LineSteps& row : partWide)
-    if (Contains(row.lines, iCurrentIndex)) steps.insert(steps.end(), row.steps.begin(), row.steps.end());
+    if (Contains(row.lines, line)) steps.insert(steps.end(), row.steps.begin(), row.steps.end());
   return steps;
 }
 
 void StoryController::CallbackEnd() {
-  RunSteps(StepsOfLine(&LineCue::end, book_.endCues));
+  RunSteps(StepsOfLine(iCurrentIndex, &LineCue::end, book_.endCues));
   MoveCharacter();
 }
 
 void StoryController::MoveCharacter() {
-  const Steps moves = StepsOfLine(&LineCue::move, book_.moves);
+  const Steps moves = StepsOfLine(iCurrentIndex, &LineCue::move, book_.moves);
   bool noMoveYet = true;
   for (const Step& step : moves) RunStep(step, noMoveYet);
   // A line without a slide or a shake frees the cursor at once.
@@ -424,7 +445,7 @@ void StoryController::MoveCharacter() {
 
 void StoryController::CallbackMoveEnd() {
   RestoreCursor();
-  RunSteps(StepsOfLine(&LineCue::afterMove, book_.afterMoves));
+  RunSteps(StepsOfLine(iCurrentIndex, &LineCue::afterMove, book_.afterMoves));
 }
 
 // ---------------------------------------------------------------- stage operations

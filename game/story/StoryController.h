@@ -170,8 +170,11 @@ class StoryController : public engine::Behaviour {
   void RunStep(const Step& step, bool& noMoveYet);
   void HoldCursor();
   void RestoreCursor();
-  // The steps of the current line in one of the three end tables.
-  Steps StepsOfLine(Steps LineCue::*field, const std::vector<story::LineSteps>& partWide) const;
+  // The steps of a line in one of the three end tables.
+  Steps StepsOfLine(int line, Steps LineCue::*field, const std::vector<story::LineSteps>& partWide) const;
+  // Loads the picture of every sprite step the segment may run, in script order,
+  // so that the scene has asked for them all before its first frame.
+  void LoadSegmentSprites();
   void SegmentEnd();
   void NextChapter(const StageInfo& info);
   void EndOfPart(const StageInfo& info);

@@ -45,7 +45,7 @@ TEST_P(BattleAsksAhead, EveryPoseFistAndTheBandAreNotedAsTheBattleLoads) {
   wanted.push_back(battle.band);
 
   const engine::Resources& resources = run.engine().resources();
-  const std::vector<std::string>& noted = resources.scenePictures();
+  const std::vector<std::string>& noted = resources.sceneFiles();
   auto position = [&](const std::string& path) {
     const std::string file = resources.Resolve(path, {".png", ".svg"});
     EXPECT_FALSE(file.empty()) << path << " is missing from the assets";

@@ -46,7 +46,7 @@ TEST_P(PicturesAhead, LaterSpriteStepsAreNotedInScriptOrderFromTheChaptersFirstF
   EXPECT_NE(run.Sprite(chapter.portrait), chapter.pictures.back());
 
   const engine::Resources& resources = run.engine().resources();
-  const std::vector<std::string>& noted = resources.scenePictures();
+  const std::vector<std::string>& noted = resources.sceneFiles();
   auto previous = noted.begin();
   for (const char* picture : chapter.pictures) {
     const std::string file = resources.Resolve(picture, {".png", ".svg"});

@@ -12,29 +12,42 @@ SceneFiles SceneFiles::Parse(std::string_view text) {
     text.remove_prefix(std::min(end + 1, text.size()));
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const size_t tab = line.find('\t');
-    if (line.empty() || line.front() == '#' || tab == 0 || tab == std::string_view::npos || tab + 1 == line.size())
-      continue;
-    manifest.Add(std::string(line.substr(0, tab)), std::string(line.substr(tab + 1)));
+    if (line.empty() || line.front() == '#' || tab == 0 || tab == std::string_view::npos) continue;
+    std::string_view file = line.substr(tab + 1);
+    const size_t flag = file.find('\t');
+    const bool first = flag != std::string_view::npos && file.substr(flag + 1) == "first";
+    file = file.substr(0, flag);
+    if (!file.empty()) manifest.Add(std::string(line.substr(0, tab)), std::string(file), first);
   }
   return manifest;
 }
 
 std::string SceneFiles::Format() const {
-  std::string text = "# the files each scene reads, in the order it first asks for them: scene<TAB>file\n";
-  for (const auto& [scene, files] : scenes_)
-    for (const std::string& file : files) text += scene + "\t" + file + "\n";
+  std::string text =
+      "# the files each scene reads, in the order it first asks for them: scene<TAB>file,\n"
+      "# and <TAB>first after a picture its first frame draws\n";
+  for (const auto& [scene, files] : scenes_) {
+    const std::vector<std::string>& firsts = FirstDrawn(scene);
+    for (const std::string& file : files) {
+      const bool first = std::find(firsts.begin(), firsts.end(), file) != firsts.end();
+      text += scene + "\t" + file + (first ? "\tfirst\n" : "\n");
+    }
+  }
   return text;
 }
 
-void SceneFiles::Add(const std::string& scene, const std::string& file) {
-  std::vector<std::string>& files = scenes_[scene];
-  if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(file);
+void SceneFiles::Add(const std::string& scene, const std::string& file, bool first) {
+  for (std::vector<std::string>* files : {&scenes_[scene], first ? &firsts_[scene] : nullptr})
+    if (files && std::find(files->begin(), files->end(), file) == files->end()) files->push_back(file);
 }
 
-const std::vector<std::string>& SceneFiles::Of(std::string_view scene) const {
+const std::vector<std::string>& SceneFiles::Find(const Lists& lists, std::string_view scene) {
   static const std::vector<std::string> kNone;
-  auto it = scenes_.find(scene);
-  return it == scenes_.end() ? kNone : it->second;
+  auto it = lists.find(scene);
+  return it == lists.end() ? kNone : it->second;
 }
+
+const std::vector<std::string>& SceneFiles::Of(std::string_view scene) const { return Find(scenes_, scene); }
+const std::vector<std::string>& SceneFiles::FirstDrawn(std::string_view scene) const { return Find(firsts_, scene); }
 
 }  // namespace engine

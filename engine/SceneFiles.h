@@ -2,7 +2,8 @@
 // The asset manifest of what each scene reads: learnt at build time by playing
 // every scene for a while, written into the asset folder as scenes.txt, one
 // "scene<TAB>file" line per file in the order the scene first asked for it
-// (file names relative to the asset folder). A runtime reads a scene's pictures
+// (file names relative to the asset folder), "scene<TAB>file<TAB>first" for a
+// picture its first frame draws. A runtime reads a scene's pictures
 // from it before the scene is built (behind the fade of the scene before), and
 // the web game fetches and caches a scene's files by it.
 
@@ -21,14 +22,20 @@ class SceneFiles {
   static SceneFiles Parse(std::string_view text);
   std::string Format() const;
 
-  // Adds a file a scene reads, once.
-  void Add(const std::string& scene, const std::string& file);
+  // Adds a file a scene reads, once; `first` when its first frame draws it.
+  void Add(const std::string& scene, const std::string& file, bool first = false);
   // The files of a scene, in the order first asked; empty for a scene unknown.
   const std::vector<std::string>& Of(std::string_view scene) const;
+  // The pictures its first frame draws, those a runtime waits for.
+  const std::vector<std::string>& FirstDrawn(std::string_view scene) const;
   bool empty() const { return scenes_.empty(); }
 
  private:
-  std::map<std::string, std::vector<std::string>, std::less<>> scenes_;
+  using Lists = std::map<std::string, std::vector<std::string>, std::less<>>;
+  static const std::vector<std::string>& Find(const Lists& lists, std::string_view scene);
+
+  Lists scenes_;
+  Lists firsts_;
 };
 
 }  // namespace engine

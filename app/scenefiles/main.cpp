@@ -3,12 +3,16 @@
 // tapping now and then, and writes which files each scene read (the asset
 // manifest, engine/SceneFiles.h).
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/DrawList.h"
+#include "engine/Files.h"
 #include "engine/SceneFiles.h"
 #include "game/layout/Scenes.h"
 #include "game/state/Catalogue.h"
@@ -22,6 +26,7 @@ constexpr int kTourFrames = 900;
 constexpr int kTapEvery = 20;
 constexpr engine::Vec2 kTapAt{0, -360};  // low in the middle, where the story's screen and most buttons answer
 constexpr std::string_view kLanguages[] = {"Korean", "English"};
+constexpr engine::Vec2 kCanvas{720, 1280};
 
 // What a scene reads only at moments a short round does not reach: a battle's
 // result music.
@@ -49,15 +54,44 @@ platform::headless::Options For(std::string_view language, const std::string& as
   return {.language = std::string(language), .screenWidth = 720, .screenHeight = 1280, .seed = 1, .assets = assets};
 }
 
-// Notes the pictures the scene's frame draws, those a runtime reads first: the
-// topmost first, as what lies under a title card can wait.
-void NoteDrawn(engine::Engine& engine, const std::string& scene, engine::SceneFiles& manifest) {
+// Whether a PNG file has no transparency at all: no alpha channel and no
+// transparent colour before its pixels.
+bool OpaquePng(const std::string& file) {
+  const std::optional<std::string> head = engine::files::ReadHead(file, 4096);
+  if (!head || head->size() < 33 || (static_cast<unsigned char>((*head)[25]) & 4) != 0) return false;
+  for (size_t at = 8; at + 8 <= head->size();) {
+    const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>((*head)[at + i])); };
+    const std::string_view type = std::string_view(*head).substr(at + 4, 4);
+    if (type == "tRNS") return false;
+    if (type == "IDAT") return true;
+    at += 12 + (byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3));
+  }
+  return true;
+}
+
+// Whether a command draws an opaque picture over the whole canvas, unclipped.
+bool CoversTheCanvas(const engine::DrawCommand& c) {
+  return c.kind == engine::DrawCommand::Kind::Sprite && c.color.a >= 1 && c.fill >= 1 &&
+         std::abs(c.centre.x) + kCanvas.x / 2 <= c.size.x / 2 && std::abs(c.centre.y) + kCanvas.y / 2 <= c.size.y / 2 &&
+         OpaquePng(c.sprite->file);
+}
+
+// Notes the pictures the scene's first frame shows, those a runtime waits for
+// before it: the topmost first, down to an opaque picture that covers the whole
+// canvas (a title card hides what is set up beneath it).
+void NoteFirstDrawn(engine::Engine& engine, const std::string& scene, engine::SceneFiles& manifest) {
   engine::DrawList list;
   list.Build(engine);
-  const std::string& root = engine.resources().root();
-  for (auto it = list.commands().rbegin(); it != list.commands().rend(); ++it)
-    if (const engine::DrawCommand& command = *it; command.kind == engine::DrawCommand::Kind::Sprite && command.sprite && !command.sprite->empty())
-      manifest.Add(scene, Relative(command.sprite->file, root));
+  const std::vector<engine::DrawCommand>& commands = list.commands();
+  int clips = 0;  // scroll views closed so far, walking down
+  for (auto it = commands.rbegin(); it != commands.rend(); ++it) {
+    const engine::DrawCommand& c = *it;
+    if (c.kind == engine::DrawCommand::Kind::Unclip) ++clips;
+    if (c.kind == engine::DrawCommand::Kind::Clip) --clips;
+    if (c.kind != engine::DrawCommand::Kind::Sprite || !c.sprite || c.sprite->empty()) continue;
+    manifest.Add(scene, Relative(c.sprite->file, engine.resources().root()), true);
+    if (clips == 0 && CoversTheCanvas(c)) break;
+  }
 }
 
 // Plays the active scene until it asks for another (`ends` says which), or for
@@ -92,7 +126,7 @@ int main(int argc, char** argv) {
       game::RegisterScenes(run.engine());
       run.Load(kFirstScene);
       run.Frame();
-      NoteDrawn(run.engine(), kFirstScene, manifest);
+      NoteFirstDrawn(run.engine(), kFirstScene, manifest);
       Play(run, kFirstScene, [](const std::string& pending, int frame) { return pending == "02.Menu" && frame > 1; },
            manifest);
     }
@@ -107,7 +141,7 @@ int main(int argc, char** argv) {
       }
       run.Load(stop.scene);
       run.Frame();  // the scene begins: what it reads from here on is its own
-      NoteDrawn(run.engine(), stop.scene, manifest);
+      NoteFirstDrawn(run.engine(), stop.scene, manifest);
       Play(run, stop.scene, [&](const std::string& pending, int) { return pending != stop.scene; }, manifest);
       if (game::BattleByScene(stop.scene))
         for (const char* file : kBattleLater) manifest.Add(stop.scene, file);

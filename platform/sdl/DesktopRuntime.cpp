@@ -35,6 +35,9 @@ constexpr int kDisplayMargin = 80;
 constexpr float kLongestFrame = 0.1f;
 // How much of a frame may go on decoding the scene's pictures ahead of need.
 constexpr double kPreloadMilliseconds = 8;
+// How long a scene on its way may hold the game for its first pictures; past it
+// they are read as the scene's first frame needs them.
+constexpr double kLongestHoldSeconds = 0.5;
 
 std::optional<engine::Key> GameKey(SDL_Keycode key) {
   switch (key) {
@@ -321,6 +324,25 @@ void DesktopRuntime::ApplyVSync() {
   rendererHasVSync_ = SDL_RenderSetVSync(sdlRenderer_, wanted) == 0 && wanted == 1;
 }
 
+bool DesktopRuntime::HoldForNextScene() {
+  // The window keeps the last frame (the old scene faded out, or a loading
+  // screen) and the game stands still, as the browser holds it while it fetches.
+  if (!engine_->scenes().loading() || renderer_->ReadyForNext(*engine_)) {
+    holdingSince_ = 0;
+    return false;
+  }
+  const Uint64 now = SDL_GetPerformanceCounter();
+  if (holdingSince_ == 0) {
+    holdingSince_ = now;
+    ReturnFreeMemory();  // what the going scene let go of, before the next one's pictures come
+  }
+  if (static_cast<double>(now - holdingSince_) > kLongestHoldSeconds * static_cast<double>(SDL_GetPerformanceFrequency()))
+    return false;
+  renderer_->Preload(*engine_, [] { return true; });
+  SDL_WaitEventTimeout(nullptr, 1);
+  return true;
+}
+
 void DesktopRuntime::SaveFrame() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
@@ -350,6 +372,10 @@ int DesktopRuntime::Run() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
     if (!running_) break;
+    if (HoldForNextScene()) {
+      last = SDL_GetPerformanceCounter();  // the time held is not the game's
+      continue;
+    }
 
     const float dt = std::min(static_cast<float>(static_cast<double>(workStart - last) / frequency), kLongestFrame);
     last = workStart;

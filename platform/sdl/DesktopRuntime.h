@@ -81,6 +81,9 @@ class DesktopRuntime {
   void FingerPointer(engine::PointerEvent::Type type, float unitX, float unitY);
   engine::ScreenFit CurrentFit() const;
   void ApplyVSync();
+  // Holds the game while the scene on its way has its first pictures read;
+  // whether this loop turn held it.
+  bool HoldForNextScene();
   void SaveFrame();
 
   DesktopOptions options_;
@@ -104,6 +107,7 @@ class DesktopRuntime {
   bool running_ = true;
   bool shotRequested_ = false;
   unsigned settledScene_ = ~0u;  // the last scene whose pictures were all decoded
+  Uint64 holdingSince_ = 0;      // counter ticks; 0: the game is not held for a scene
   bool mouseDown_ = false;
   bool fingerDown_ = false;
   SDL_FingerID finger_ = 0;

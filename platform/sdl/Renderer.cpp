@@ -101,6 +101,7 @@ bool Renderer::Prepare(engine::Engine& engine, const engine::ScreenFit& fit) {
     else if (c.kind == engine::DrawCommand::Kind::Text) AddText(c);
     else Add(nullptr, 0, {}, PixelRect(c), c.color);  // a plain rectangle of its colour
   }
+  LetGoOfTheGoingScene(engine);
   KeepWithinBudget();
   return !drawn_ || commands_ != shown_;
 }
@@ -259,16 +260,8 @@ void Renderer::FollowScene(engine::Engine& engine) {
   for (const std::string& file : manifest_.Of(engine.scenes().activeName()))
     keep.insert(engine::files::Join(resources.root(), file));
   auto kept = [&](const std::string& file) { return keep.contains(file); };
-  if (decoder_) decoder_->Cancel(kept);
-  for (auto it = requested_.begin(); it != requested_.end();) {
-    if (kept(it->first)) {
-      ++it;
-      continue;
-    }
-    requestedBytes_ -= it->second;
-    it = requested_.erase(it);
-  }
-  askedNoted_ = askedListed_ = askedAhead_ = 0;
+  KeepRequests(kept);
+  askedNoted_ = askedListed_ = askedFirst_ = askedAhead_ = 0;
   ahead_.clear();
   for (auto it = pictures_.begin(); it != pictures_.end();) {
     if (kept(it->first)) {
@@ -280,11 +273,23 @@ void Renderer::FollowScene(engine::Engine& engine) {
   }
 }
 
+void Renderer::KeepRequests(const std::function<bool(const std::string&)>& keep) {
+  if (decoder_) decoder_->Cancel(keep);
+  for (auto it = requested_.begin(); it != requested_.end();) {
+    if (keep(it->first)) {
+      ++it;
+      continue;
+    }
+    requestedBytes_ -= it->second;
+    it = requested_.erase(it);
+  }
+}
+
 void Renderer::ForgetRequests() {
   if (decoder_) decoder_->Cancel();
   requested_.clear();
   requestedBytes_ = 0;
-  askedNoted_ = askedListed_ = askedAhead_ = 0;
+  askedNoted_ = askedListed_ = askedFirst_ = askedAhead_ = 0;
   ahead_.clear();
 }
 
@@ -312,9 +317,49 @@ void Renderer::AskDecoder(engine::Engine& engine) {
   if (next.empty()) return;
   if (next != ahead_) {
     ahead_ = next;
-    askedAhead_ = 0;
+    askedFirst_ = askedAhead_ = 0;
+    // Once it is asked for, what the going scene has not had read yet never shows.
+    if (!engine.scenes().pendingName().empty()) {
+      const std::unordered_set<std::string> keep = FilesOf(next, resources.root());
+      KeepRequests([&](const std::string& file) { return keep.contains(file); });
+    }
   }
+  Ask(manifest_.FirstDrawn(next), askedFirst_, resources.root());
   Ask(manifest_.Of(next), askedAhead_, resources.root());
+}
+
+std::unordered_set<std::string> Renderer::FilesOf(const std::string& scene, const std::string& root) const {
+  std::unordered_set<std::string> files;
+  for (const std::string& file : manifest_.Of(scene)) files.insert(engine::files::Join(root, file));
+  return files;
+}
+
+void Renderer::LetGoOfTheGoingScene(engine::Engine& engine) {
+  // Once the next scene is asked for, the going one shows at most what this
+  // frame shows (a loading screen, or the end of its fade): the rest of its
+  // pictures make room for the next one's, which are then asked for again.
+  const std::string& next = engine.scenes().pendingName();
+  if (next.empty() || lettingGo_ == scene_) return;
+  lettingGo_ = scene_;
+  const std::unordered_set<std::string> keep = FilesOf(next, engine.resources().root());
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    if (keep.contains(it->first) || it->second.lastUsed == frame_) {
+      ++it;
+      continue;
+    }
+    Release(it->second);
+    it = pictures_.erase(it);
+  }
+  askedFirst_ = askedAhead_ = 0;
+}
+
+bool Renderer::ReadyForNext(engine::Engine& engine) const {
+  const std::string& next = engine.scenes().pendingName();
+  if (next.empty() || next != ahead_) return next.empty();
+  if (askedFirst_ < manifest_.FirstDrawn(next).size()) return false;
+  for (const std::string& file : manifest_.FirstDrawn(next))
+    if (requested_.contains(engine::files::Join(engine.resources().root(), file))) return false;
+  return true;
 }
 
 void Renderer::Ask(const std::vector<std::string>& files, size_t& asked, const std::string& root) {

@@ -26,11 +26,13 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -80,6 +82,9 @@ class Renderer {
     }
     return preloadSettled(engine);
   }
+  // Whether the pictures the first frame of the scene asked for draws are read
+  // (or will not be ahead: past the budget); true when no scene is asked for.
+  bool ReadyForNext(engine::Engine& engine) const;
   // Makes the next Prepare report a change (the window lost what it showed).
   void Invalidate() { drawn_ = false; }
 
@@ -153,6 +158,12 @@ class Renderer {
   // Asks for the pictures among `files` from `asked` on (each a file of the asset
   // folder, joined to `root` unless it is empty), as far as the budget goes.
   void Ask(const std::vector<std::string>& files, size_t& asked, const std::string& root);
+  // The files of the asset folder the manifest gives a scene, by their paths.
+  std::unordered_set<std::string> FilesOf(const std::string& scene, const std::string& root) const;
+  void LetGoOfTheGoingScene(engine::Engine& engine);
+  // Lets go of the requests (and what the decoder has read for them) but for
+  // the files `keep` keeps.
+  void KeepRequests(const std::function<bool(const std::string&)>& keep);
   void ForgetRequests();
   // A request answered (read, or claimed for drawing): its bytes leave the count.
   void Answered(const std::string& file);
@@ -185,9 +196,11 @@ class Renderer {
   std::unique_ptr<PictureDecoder> decoder_;  // started by the first Preload
   engine::SceneFiles manifest_;
   // How many were looked at of the files the scene asked for, of those the
-  // manifest gives it, and of those it gives the next scene (`ahead_`).
-  size_t askedNoted_ = 0, askedListed_ = 0, askedAhead_ = 0;
+  // manifest gives it, and of those it gives the next scene (`ahead_`): the
+  // pictures of its first frame, then all.
+  size_t askedNoted_ = 0, askedListed_ = 0, askedFirst_ = 0, askedAhead_ = 0;
   std::string ahead_;
+  unsigned lettingGo_ = ~0u;  // the scene whose pictures made room for the next one's
   std::map<std::string, size_t, std::less<>> requested_;  // asked of the decoder: expected bytes
   size_t requestedBytes_ = 0;
   size_t bytes_ = 0;

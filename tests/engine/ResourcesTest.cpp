@@ -111,16 +111,19 @@ TEST(SceneFiles, ReadsWhatItWritesAndSkipsWhatIsNotALine) {
   manifest.Add("01.Act1", "Img_Battle/act01.png");
   manifest.Add("01.Act1", "Img_Enemy1/00.idle.png");
   manifest.Add("01.Act1", "Img_Battle/act01.png");
-  manifest.Add("02.Menu", "Img_Main/UIMain.png");
+  manifest.Add("02.Menu", "Img_Main/UIMain.png", true);
   const engine::SceneFiles read = engine::SceneFiles::Parse(manifest.Format());
+  EXPECT_EQ(read.FirstDrawn("02.Menu"), std::vector<std::string>{"Img_Main/UIMain.png"});
+  EXPECT_TRUE(read.FirstDrawn("01.Act1").empty());
   EXPECT_EQ(read.Of("01.Act1"), (std::vector<std::string>{"Img_Battle/act01.png", "Img_Enemy1/00.idle.png"}));
   EXPECT_EQ(read.Of("02.Menu"), std::vector<std::string>{"Img_Main/UIMain.png"});
   EXPECT_TRUE(read.Of("03.End").empty());
 
   const engine::SceneFiles odd = engine::SceneFiles::Parse(
-      "# a comment\n\nno tab here\n\tno scene\n02.Menu\t\n02.Menu\tImg/a.png\r\n02.Menu\tImg/b.png");
+      "# a comment\n\nno tab here\n\tno scene\n02.Menu\t\n02.Menu\tImg/a.png\r\n02.Menu\tImg/b.png\tfirst");
   EXPECT_EQ(odd.Of("02.Menu"), (std::vector<std::string>{"Img/a.png", "Img/b.png"}))
       << "Windows line ends and a last line without one read too";
+  EXPECT_EQ(odd.FirstDrawn("02.Menu"), std::vector<std::string>{"Img/b.png"});
   EXPECT_TRUE(engine::SceneFiles::Parse("").empty());
 }
 

@@ -232,6 +232,32 @@ TEST_F(RendererCacheTest, TheNextScenesPicturesAreReadWhileItIsExpectedAndKeptWh
   EXPECT_EQ(target.renderer().bytesHeld(), 2 * kPictureBytes);
 }
 
+TEST_F(RendererCacheTest, OnceTheNextSceneIsAskedForItsFirstPicturesAreReadAndTheGoingScenesUnshownOnesGo) {
+  Target target(720, 1280, 3 * kPictureBytes);
+  engine::SceneFiles manifest;
+  manifest.Add("Next", "Img/p3.png", true);
+  manifest.Add("Next", "Img/p4.png");
+  target.renderer().SetSceneFiles(manifest);
+  LoadScene("Going", {0}, {1, 2});
+  target.Frame(engine());
+  for (int tries = 0; tries < 5000 && !target.renderer().Preload(engine(), [] { return true; }); ++tries) SDL_Delay(1);
+  ASSERT_EQ(target.renderer().bytesHeld(), 3 * kPictureBytes) << "the going scene's own, read ahead";
+  EXPECT_TRUE(target.renderer().ReadyForNext(engine())) << "nothing is on its way";
+
+  engine().scenes().Load("Next");  // the switch comes at the next frame
+  EXPECT_FALSE(target.renderer().ReadyForNext(engine()));
+  target.Frame(engine());  // the going scene's last frame
+  EXPECT_TRUE(target.renderer().holdsPicture(File(0))) << "still shown";
+  EXPECT_FALSE(target.renderer().holdsPicture(File(1))) << "never to show now";
+  EXPECT_FALSE(target.renderer().holdsPicture(File(2)));
+  for (int tries = 0; tries < 5000 && !target.renderer().ReadyForNext(engine()); ++tries) {
+    target.renderer().Preload(engine(), [] { return true; });
+    SDL_Delay(1);
+  }
+  EXPECT_TRUE(target.renderer().ReadyForNext(engine()));
+  EXPECT_TRUE(target.renderer().holdsPicture(File(3))) << "read in the room the going scene made";
+}
+
 TEST_F(RendererCacheTest, PicturesAreKeptAtTheWindowsScaleAndMadeAgainWhenItChangesMuch) {
   LoadScene("Scaled", {0});
   Target target(720, 1280, platform::Renderer::kDefaultBudget);

@@ -78,6 +78,8 @@ BRAWNELLE_EXPORT(key) void brawnelle_key(int key) {
 
 // The scene about to replace the active one, or "".
 BRAWNELLE_EXPORT(pending_scene) const char* brawnelle_pending_scene() { return runtime->engine().scenes().pendingName().c_str(); }
+// The scene asked for, else the one expected soon (its fade-out has begun).
+BRAWNELLE_EXPORT(next_scene) const char* brawnelle_next_scene() { return runtime->engine().scenes().nextName().c_str(); }
 
 BRAWNELLE_EXPORT(active_scene) const char* brawnelle_active_scene() { return runtime->engine().scenes().activeName().c_str(); }
 

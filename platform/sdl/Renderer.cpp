@@ -256,9 +256,8 @@ void Renderer::FollowScene(engine::Engine& engine) {
   texts_.clear();
   // What the scene asked for and what it will read stays, with what is on its way
   // to the decoder for it (read ahead while the last scene faded out).
-  std::unordered_set<std::string> keep(resources.sceneFiles().begin(), resources.sceneFiles().end());
-  for (const std::string& file : manifest_.Of(engine.scenes().activeName()))
-    keep.insert(engine::files::Join(resources.root(), file));
+  std::unordered_set<std::string> keep = FilesOf(engine.scenes().activeName(), resources.root());
+  keep.insert(resources.sceneFiles().begin(), resources.sceneFiles().end());
   auto kept = [&](const std::string& file) { return keep.contains(file); };
   KeepRequests(kept);
   askedNoted_ = askedListed_ = askedFirst_ = askedAhead_ = 0;
@@ -355,8 +354,8 @@ void Renderer::LetGoOfTheGoingScene(engine::Engine& engine) {
 
 bool Renderer::ReadyForNext(engine::Engine& engine) const {
   const std::string& next = engine.scenes().pendingName();
-  if (next.empty() || next != ahead_) return next.empty();
-  if (askedFirst_ < manifest_.FirstDrawn(next).size()) return false;
+  if (next.empty()) return true;
+  if (next != ahead_ || askedFirst_ < manifest_.FirstDrawn(next).size()) return false;  // not all asked for yet
   for (const std::string& file : manifest_.FirstDrawn(next))
     if (requested_.contains(engine::files::Join(engine.resources().root(), file))) return false;
   return true;

@@ -78,6 +78,7 @@ export class Game {
   wheel(x, y, notches) { this.exports.wheel(x, y, notches); }
   key(key) { this.exports.key(key); }
   pendingScene() { return this.cString(this.exports.pending_scene()); }
+  nextScene() { return this.cString(this.exports.next_scene()); }
   activeScene() { return this.cString(this.exports.active_scene()); }
   quitRequested() { return this.exports.quit_requested() !== 0; }
   load(scene) { this.exports.load(this.pass(scene)); }

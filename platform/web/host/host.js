@@ -88,7 +88,9 @@ function sceneJobs(scene) {
   return [...files, ...pictures];
 }
 
-function waitForScene(scene) {
+// A scene's files fetched and its pictures decoded; the bar shows when the game
+// waits for them (not while they come ahead of the scene).
+function waitForScene(scene, { bar = true } = {}) {
   if (!fetching) {
     const jobs = sceneJobs(scene);
     const size = job => manifest.files[job.path]?.bytes || 0;
@@ -96,7 +98,7 @@ function waitForScene(scene) {
     let done = 0;
     progress.value = 0;
     // A bar only when the wait is long enough to see.
-    const showBar = setTimeout(() => { progress.hidden = false; }, 200);
+    const showBar = bar && setTimeout(() => { progress.hidden = false; }, 200);
     fetching = Promise.all(jobs.map(job => job.run().then(() => {
       done += size(job);
       progress.value = total ? done / total : 1;
@@ -206,6 +208,9 @@ function tick(now) {
     last = null;  // the last frame stays, the bar shows the fetch, and the wait does not count
     return;
   }
+  // The scene to come is fetched while the one shown fades out for it.
+  const next = game.nextScene();
+  if (next && next !== activeScene && sceneJobs(next).length > 0) waitForScene(next, { bar: false });
   const seconds = last === null ? 0 : Math.min((now - last) / 1000, LONGEST_FRAME);
   last = now;
   afterFrame(game.frame(seconds));

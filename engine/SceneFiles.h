@@ -1,9 +1,9 @@
 #pragma once
 // The asset manifest of what each scene reads: learnt at build time by playing
 // every scene for a while, written into the asset folder as scenes.txt, one
-// "scene<TAB>file" line per file in the order the scene first asked for it
-// (file names relative to the asset folder), "scene<TAB>file<TAB>first" for a
-// picture its first frame draws. A runtime reads a scene's pictures
+// "scene<TAB>file" line per file (file names relative to the asset folder): the
+// pictures it shows in the order they first show, then the other files it read;
+// "scene<TAB>file<TAB>first" for a picture its first frame shows. A runtime reads a scene's pictures
 // from it before the scene is built (behind the fade of the scene before), and
 // the web game fetches and caches a scene's files by it.
 
@@ -24,7 +24,7 @@ class SceneFiles {
 
   // Adds a file a scene reads, once; `first` when its first frame draws it.
   void Add(const std::string& scene, const std::string& file, bool first = false);
-  // The files of a scene, in the order first asked; empty for a scene unknown.
+  // The files of a scene, in the order added; empty for a scene unknown.
   const std::vector<std::string>& Of(std::string_view scene) const;
   // The pictures its first frame draws, those a runtime waits for.
   const std::vector<std::string>& FirstDrawn(std::string_view scene) const;

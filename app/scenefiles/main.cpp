@@ -76,11 +76,17 @@ bool CoversTheCanvas(const engine::DrawCommand& c) {
          OpaquePng(c.sprite->file);
 }
 
-// Notes the pictures the scene's first frame shows, those a runtime waits for
-// before it: the topmost first, down to an opaque picture that covers the whole
-// canvas (a title card hides what is set up beneath it).
-void NoteFirstDrawn(engine::Engine& engine, const std::string& scene, engine::SceneFiles& manifest) {
-  engine::DrawList list;
+// Whether a command lies wholly beside the canvas (waiting to slide in).
+bool OffTheCanvas(const engine::DrawCommand& c) {
+  return std::abs(c.centre.x) >= (kCanvas.x + c.size.x) / 2 || std::abs(c.centre.y) >= (kCanvas.y + c.size.y) / 2;
+}
+
+// Notes the pictures a frame of the scene shows, the topmost first, down to an
+// opaque picture that covers the whole canvas (a title card hides what is set up
+// beneath it); `first` marks them as those of its first frame, which a runtime
+// waits for before it.
+void NoteShown(engine::DrawList& list, engine::Engine& engine, const std::string& scene, engine::SceneFiles& manifest,
+               bool first) {
   list.Build(engine);
   const std::vector<engine::DrawCommand>& commands = list.commands();
   int clips = 0;  // scroll views closed so far, walking down
@@ -88,23 +94,27 @@ void NoteFirstDrawn(engine::Engine& engine, const std::string& scene, engine::Sc
     const engine::DrawCommand& c = *it;
     if (c.kind == engine::DrawCommand::Kind::Unclip) ++clips;
     if (c.kind == engine::DrawCommand::Kind::Clip) --clips;
-    if (c.kind != engine::DrawCommand::Kind::Sprite || !c.sprite || c.sprite->empty()) continue;
-    manifest.Add(scene, Relative(c.sprite->file, engine.resources().root()), true);
+    if (c.kind != engine::DrawCommand::Kind::Sprite || !c.sprite || c.sprite->empty() || OffTheCanvas(c)) continue;
+    manifest.Add(scene, Relative(c.sprite->file, engine.resources().root()), first);
     if (clips == 0 && CoversTheCanvas(c)) break;
   }
 }
 
 // Plays the active scene until it asks for another (`ends` says which), or for
-// the round's frames, and notes every file it read.
+// the round's frames. The manifest gets the pictures it shows in the order they
+// first show (those of its first frame marked), then every other file it read.
 template <typename Ends>
 void Play(platform::headless::Runtime& run, const std::string& scene, Ends ends, engine::SceneFiles& manifest) {
   engine::Engine& engine = run.engine();
+  engine::DrawList list;
+  NoteShown(list, engine, scene, manifest, true);
   for (int frame = 0; frame < kTourFrames; ++frame) {
     const std::string& pending = engine.scenes().pendingName();
     if (!pending.empty() && ends(pending, frame)) break;
     if (frame % kTapEvery == 0) engine.QueuePointer({engine::PointerEvent::Down, kTapAt});
     if (frame % kTapEvery == 1) engine.QueuePointer({engine::PointerEvent::Up, kTapAt});
     run.Frame();
+    NoteShown(list, engine, scene, manifest, false);
   }
   for (const std::string& file : engine.resources().sceneFiles())
     manifest.Add(scene, Relative(file, engine.resources().root()));
@@ -126,7 +136,6 @@ int main(int argc, char** argv) {
       game::RegisterScenes(run.engine());
       run.Load(kFirstScene);
       run.Frame();
-      NoteFirstDrawn(run.engine(), kFirstScene, manifest);
       Play(run, kFirstScene, [](const std::string& pending, int frame) { return pending == "02.Menu" && frame > 1; },
            manifest);
     }
@@ -141,7 +150,6 @@ int main(int argc, char** argv) {
       }
       run.Load(stop.scene);
       run.Frame();  // the scene begins: what it reads from here on is its own
-      NoteFirstDrawn(run.engine(), stop.scene, manifest);
       Play(run, stop.scene, [&](const std::string& pending, int) { return pending != stop.scene; }, manifest);
       if (game::BattleByScene(stop.scene))
         for (const char* file : kBattleLater) manifest.Add(stop.scene, file);

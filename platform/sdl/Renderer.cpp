@@ -306,12 +306,12 @@ void Renderer::Answered(const std::string& file) {
 
 void Renderer::AskDecoder(engine::Engine& engine) {
   if (!decoder_) return;
-  // What the scene asked for since the last frame goes to the decoder, then what
-  // the manifest says it reads later, then, once the next scene is known, what
-  // that one reads (what its first frame draws first).
+  // What the manifest says the scene shows goes to the decoder in the order it
+  // shows, then whatever else the scene asked for, then, once the next scene is
+  // known, what that one shows (its first frame first).
   const engine::Resources& resources = engine.resources();
-  Ask(resources.sceneFiles(), askedNoted_, {});
   Ask(manifest_.Of(engine.scenes().activeName()), askedListed_, resources.root());
+  Ask(resources.sceneFiles(), askedNoted_, {});
   const std::string& next = engine.scenes().nextName();
   if (next.empty()) return;
   if (next != ahead_) {

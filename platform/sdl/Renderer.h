@@ -195,8 +195,8 @@ class Renderer {
   unsigned scene_ = ~0u;     // the scene whose pictures are held
   std::unique_ptr<PictureDecoder> decoder_;  // started by the first Preload
   engine::SceneFiles manifest_;
-  // How many were looked at of the files the scene asked for, of those the
-  // manifest gives it, and of those it gives the next scene (`ahead_`): the
+  // How many were looked at of the files the manifest gives the scene, of those
+  // it asked for, and of those the manifest gives the next scene (`ahead_`): the
   // pictures of its first frame, then all.
   size_t askedNoted_ = 0, askedListed_ = 0, askedFirst_ = 0, askedAhead_ = 0;
   std::string ahead_;

@@ -82,8 +82,8 @@ class Renderer {
     }
     return preloadSettled(engine);
   }
-  // Whether the pictures the first frame of the scene asked for draws are read
-  // (or will not be ahead: past the budget); true when no scene is asked for.
+  // Whether the pictures the first frame of the scene asked for shows are read
+  // (or are past the budget, so not read ahead); true when none is asked for.
   bool ReadyForNext(engine::Engine& engine) const;
   // Makes the next Prepare report a change (the window lost what it showed).
   void Invalidate() { drawn_ = false; }
@@ -160,6 +160,8 @@ class Renderer {
   void Ask(const std::vector<std::string>& files, size_t& asked, const std::string& root);
   // The files of the asset folder the manifest gives a scene, by their paths.
   std::unordered_set<std::string> FilesOf(const std::string& scene, const std::string& root) const;
+  // Once the next scene is asked for, lets go of the going one's pictures this
+  // frame does not show.
   void LetGoOfTheGoingScene(engine::Engine& engine);
   // Lets go of the requests (and what the decoder has read for them) but for
   // the files `keep` keeps.
@@ -195,9 +197,9 @@ class Renderer {
   unsigned scene_ = ~0u;     // the scene whose pictures are held
   std::unique_ptr<PictureDecoder> decoder_;  // started by the first Preload
   engine::SceneFiles manifest_;
-  // How many were looked at of the files the manifest gives the scene, of those
-  // it asked for, and of those the manifest gives the next scene (`ahead_`): the
-  // pictures of its first frame, then all.
+  // How many were looked at of the files the scene asked for (noted), of those
+  // the manifest gives it (listed), and of those it gives the next scene
+  // (`ahead_`): the pictures of its first frame, then all.
   size_t askedNoted_ = 0, askedListed_ = 0, askedFirst_ = 0, askedAhead_ = 0;
   std::string ahead_;
   unsigned lettingGo_ = ~0u;  // the scene whose pictures made room for the next one's

@@ -155,10 +155,13 @@ int main(int argc, char** argv) {
         for (const char* file : kBattleLater) manifest.Add(stop.scene, file);
     }
   }
+  // Written whole or not at all, so a build never takes half a manifest for one.
   const std::string text = manifest.Format();
-  std::FILE* out = std::fopen(argv[2], "wb");
+  const std::string partial = std::string(argv[2]) + ".partial";
+  std::FILE* out = std::fopen(partial.c_str(), "wb");
   const bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
-  if (!out || std::fclose(out) != 0 || !written) {
+  if (!out || std::fclose(out) != 0 || !written || std::rename(partial.c_str(), argv[2]) != 0) {
+    std::remove(partial.c_str());
     std::fprintf(stderr, "brawnelle-scene-files: cannot write %s\n", argv[2]);
     return 1;
   }

@@ -88,8 +88,9 @@ function sceneJobs(scene) {
   return [...files, ...pictures];
 }
 
-// A scene's files fetched and its pictures decoded; the bar shows when the game
-// waits for them (not while they come ahead of the scene).
+// A scene's files fetched and its pictures decoded. The bar shows when the game
+// waits for them long enough to see it, not while they come ahead of the scene.
+let barTimer = null;
 function waitForScene(scene, { bar = true } = {}) {
   if (!fetching) {
     const jobs = sceneJobs(scene);
@@ -97,17 +98,17 @@ function waitForScene(scene, { bar = true } = {}) {
     const total = jobs.reduce((sum, job) => sum + size(job), 0);
     let done = 0;
     progress.value = 0;
-    // A bar only when the wait is long enough to see.
-    const showBar = bar && setTimeout(() => { progress.hidden = false; }, 200);
     fetching = Promise.all(jobs.map(job => job.run().then(() => {
       done += size(job);
       progress.value = total ? done / total : 1;
     }))).finally(() => {
-      clearTimeout(showBar);
+      clearTimeout(barTimer);
+      barTimer = null;
       fetching = null;
       progress.hidden = true;
     });
   }
+  if (bar && !barTimer) barTimer = setTimeout(() => { progress.hidden = false; }, 200);
   return fetching;
 }
 

@@ -97,6 +97,18 @@ class RendererCacheTest : public ::testing::Test {
     return o;
   }
 
+  // Lets the decoder thread work, a preload a millisecond, until `done` holds
+  // (given whether the preload settled) or five seconds have gone; whether it held.
+  template <typename Done>
+  bool PreloadUntil(Target& target, Done done) {
+    for (int tries = 0; tries < 5000; ++tries) {
+      if (done(target.renderer().Preload(engine(), [] { return true; }))) return true;
+      SDL_Delay(1);
+    }
+    return false;
+  }
+  static bool Settled(bool settled) { return settled; }
+
   fs::path assets_;
   std::unique_ptr<platform::headless::Runtime> run_;
 };
@@ -189,12 +201,7 @@ TEST_F(RendererCacheTest, PreloadReadsTheScenesPicturesAheadAsFarAsTheBudgetGoes
   LoadScene("Ahead", {}, {0, 1, 2, 3});
   EXPECT_TRUE(target.Frame(engine())) << "an empty frame, drawn once";
   EXPECT_EQ(target.renderer().picturesHeld(), 0u);
-  bool settled = false;
-  for (int tries = 0; tries < 5000 && !settled; ++tries) {
-    settled = target.renderer().Preload(engine(), [] { return true; });
-    if (!settled) SDL_Delay(1);
-  }
-  ASSERT_TRUE(settled);
+  ASSERT_TRUE(PreloadUntil(target, Settled));
   EXPECT_EQ(target.renderer().picturesHeld(), 3u);
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(target.renderer().holdsPicture(File(i))) << i;
   EXPECT_FALSE(target.renderer().holdsPicture(File(3))) << "past the budget: read when it is shown";
@@ -213,11 +220,7 @@ TEST_F(RendererCacheTest, TheNextScenesPicturesAreReadWhileItIsExpectedAndKeptWh
   LoadScene("Now", {0});
   target.Frame(engine());
   engine().scenes().Expect("Next");  // its fade-out begins
-  for (int tries = 0; tries < 5000 && !(target.renderer().holdsPicture(File(3)) && target.renderer().holdsPicture(File(4)));
-       ++tries) {
-    target.renderer().Preload(engine(), [] { return true; });
-    SDL_Delay(1);
-  }
+  PreloadUntil(target, [&](bool) { return target.renderer().holdsPicture(File(3)) && target.renderer().holdsPicture(File(4)); });
   ASSERT_TRUE(target.renderer().holdsPicture(File(3)));
   ASSERT_TRUE(target.renderer().holdsPicture(File(4)));
   EXPECT_TRUE(target.renderer().holdsPicture(File(0))) << "the scene still showing keeps its own";
@@ -240,7 +243,7 @@ TEST_F(RendererCacheTest, OnceTheNextSceneIsAskedForItsFirstPicturesAreReadAndTh
   target.renderer().SetSceneFiles(manifest);
   LoadScene("Going", {0}, {1, 2});
   target.Frame(engine());
-  for (int tries = 0; tries < 5000 && !target.renderer().Preload(engine(), [] { return true; }); ++tries) SDL_Delay(1);
+  ASSERT_TRUE(PreloadUntil(target, Settled));
   ASSERT_EQ(target.renderer().bytesHeld(), 3 * kPictureBytes) << "the going scene's own, read ahead";
   EXPECT_TRUE(target.renderer().ReadyForNext(engine())) << "nothing is on its way";
 
@@ -250,11 +253,7 @@ TEST_F(RendererCacheTest, OnceTheNextSceneIsAskedForItsFirstPicturesAreReadAndTh
   EXPECT_TRUE(target.renderer().holdsPicture(File(0))) << "still shown";
   EXPECT_FALSE(target.renderer().holdsPicture(File(1))) << "never to show now";
   EXPECT_FALSE(target.renderer().holdsPicture(File(2)));
-  for (int tries = 0; tries < 5000 && !target.renderer().ReadyForNext(engine()); ++tries) {
-    target.renderer().Preload(engine(), [] { return true; });
-    SDL_Delay(1);
-  }
-  EXPECT_TRUE(target.renderer().ReadyForNext(engine()));
+  EXPECT_TRUE(PreloadUntil(target, [&](bool) { return target.renderer().ReadyForNext(engine()); }));
   EXPECT_TRUE(target.renderer().holdsPicture(File(3))) << "read in the room the going scene made";
 }
 

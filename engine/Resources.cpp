@@ -137,20 +137,17 @@ SpriteRef Resources::SheetSprite(const std::string& sheet, size_t index) {
 }
 
 const std::vector<SpriteRef>& Resources::LoadSheet(const std::string& path) {
-  if (auto it = sheets_.find(path); it != sheets_.end()) {
-    if (!it->second.empty()) {
-      NoteFile(it->second.front()->file);
-      NoteFile(Resolve(path, {".sheet"}));
-    }
-    return it->second;
-  }
-  std::vector<SpriteRef>& sheet = sheets_[path];
-  const std::string picture = Resolve(path, {".png"});
-  const std::string layout = Resolve(path, {".sheet"});
-  if (picture.empty() || layout.empty()) return sheet;
-  NoteFile(picture);
-  NoteFile(layout);
-  std::istringstream lines(ReadFile(layout));
+  auto it = sheets_.find(path);
+  if (it == sheets_.end()) it = sheets_.emplace(path, ReadSheet(path)).first;
+  NoteFile(it->second.picture);
+  NoteFile(it->second.layout);
+  return it->second.sprites;
+}
+
+Resources::SheetAsset Resources::ReadSheet(const std::string& path) const {
+  SheetAsset sheet{Resolve(path, {".png"}), Resolve(path, {".sheet"}), {}};
+  if (sheet.picture.empty() || sheet.layout.empty()) return {};
+  std::istringstream lines(ReadFile(sheet.layout));
   std::string line;
   while (std::getline(lines, line)) {
     if (line.empty() || line[0] == '#') continue;
@@ -159,9 +156,9 @@ const std::vector<SpriteRef>& Resources::LoadSheet(const std::string& path) {
     std::string name;
     if (!(fields >> sprite->x >> sprite->y >> sprite->w >> sprite->h)) continue;
     fields >> name;
-    sprite->path = path + "/" + (name.empty() ? std::to_string(sheet.size()) : name);
-    sprite->file = picture;
-    sheet.push_back(sprite);
+    sprite->path = path + "/" + (name.empty() ? std::to_string(sheet.sprites.size()) : name);
+    sprite->file = sheet.picture;
+    sheet.sprites.push_back(sprite);
   }
   return sheet;
 }

@@ -80,7 +80,12 @@ class Resources {
   std::set<std::string, std::less<>> noted_;  // sceneFiles_, for lookup
   unsigned scenesBegun_ = 0;
   std::map<std::string, SpriteRef> sprites_;
-  std::map<std::string, std::vector<SpriteRef>> sheets_;
+  struct SheetAsset {
+    std::string picture, layout;  // both empty when either is missing
+    std::vector<SpriteRef> sprites;
+  };
+  SheetAsset ReadSheet(const std::string& path) const;
+  std::map<std::string, SheetAsset> sheets_;
   std::map<std::string, SpriteRef> missingEntries_;  // by sheet
   std::map<std::string, ClipRef> clips_;
   struct TextAsset {

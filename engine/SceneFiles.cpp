@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/Files.h"
+
 namespace engine {
 
-SceneFiles SceneFiles::Parse(std::string_view text) {
+SceneFiles SceneFiles::Parse(std::string_view text, const std::string& root) {
   SceneFiles manifest;
   while (!text.empty()) {
     const size_t end = std::min(text.find('\n'), text.size());
@@ -17,15 +19,17 @@ SceneFiles SceneFiles::Parse(std::string_view text) {
     const size_t flag = file.find('\t');
     const bool first = flag != std::string_view::npos && file.substr(flag + 1) == "first";
     file = file.substr(0, flag);
-    if (!file.empty()) manifest.Add(std::string(line.substr(0, tab)), std::string(file), first);
+    if (file.empty()) continue;
+    manifest.Add(std::string(line.substr(0, tab)), root.empty() ? std::string(file) : files::Join(root, std::string(file)),
+                 first);
   }
   return manifest;
 }
 
 std::string SceneFiles::Format() const {
   std::string text =
-      "# the files each scene reads, in the order it first asks for them: scene<TAB>file,\n"
-      "# and <TAB>first after a picture its first frame draws\n";
+      "# the files each scene reads, scene<TAB>file: the pictures it shows in the order they\n"
+      "# first show, then the other files it asked for; <TAB>first after those of its first frame\n";
   for (const auto& [scene, files] : scenes_) {
     const std::vector<std::string>& firsts = FirstDrawn(scene);
     for (const std::string& file : files) {

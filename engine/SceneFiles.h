@@ -18,8 +18,10 @@ class SceneFiles {
  public:
   static constexpr const char* kFileName = "scenes.txt";
 
-  // Reads a manifest's text; lines that are not "scene<TAB>file" are skipped.
-  static SceneFiles Parse(std::string_view text);
+  // Reads a manifest's text, each file joined to `root` unless it is empty (the
+  // paths the engine's Resources give); lines that are not "scene<TAB>file" are
+  // skipped.
+  static SceneFiles Parse(std::string_view text, const std::string& root = {});
   std::string Format() const;
 
   // Adds a file a scene reads, once; `first` when its first frame draws it.

@@ -204,7 +204,8 @@ bool DesktopRuntime::Init(std::string& error) {
   renderer_ = std::make_unique<Renderer>(sdlRenderer_, fonts_);
   // Without the manifest a scene's pictures are read only once it asks for them.
   const std::string manifest = engine::files::Join(options_.assets, engine::SceneFiles::kFileName);
-  renderer_->SetSceneFiles(engine::SceneFiles::Parse(engine::files::Read(manifest).value_or(std::string())));
+  renderer_->SetSceneFiles(
+      engine::SceneFiles::Parse(engine::files::Read(manifest).value_or(std::string()), options_.assets));
   return true;
 }
 

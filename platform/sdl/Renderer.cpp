@@ -7,7 +7,6 @@
 #include <unordered_set>
 
 #include "engine/Engine.h"
-#include "engine/Files.h"
 #include "engine/Resources.h"
 #include "platform/sdl/PictureDecoder.h"
 
@@ -256,14 +255,13 @@ void Renderer::FollowScene(engine::Engine& engine) {
   texts_.clear();
   // What the scene asked for and what it will read stays, with what is on its way
   // to the decoder for it (read ahead while the last scene faded out).
-  std::unordered_set<std::string> keep = FilesOf(engine.scenes().activeName(), resources.root());
+  std::unordered_set<std::string> keep = FilesOf(engine.scenes().activeName());
   keep.insert(resources.sceneFiles().begin(), resources.sceneFiles().end());
-  auto kept = [&](const std::string& file) { return keep.contains(file); };
-  KeepRequests(kept);
+  KeepRequests(keep);
   askedNoted_ = askedListed_ = askedFirst_ = askedAhead_ = 0;
   ahead_.clear();
   for (auto it = pictures_.begin(); it != pictures_.end();) {
-    if (kept(it->first)) {
+    if (keep.contains(it->first)) {
       ++it;
       continue;
     }
@@ -272,10 +270,10 @@ void Renderer::FollowScene(engine::Engine& engine) {
   }
 }
 
-void Renderer::KeepRequests(const std::function<bool(const std::string&)>& keep) {
-  if (decoder_) decoder_->Cancel(keep);
+void Renderer::KeepRequests(const std::unordered_set<std::string>& keep) {
+  if (decoder_) decoder_->Cancel([&](const std::string& file) { return keep.contains(file); });
   for (auto it = requested_.begin(); it != requested_.end();) {
-    if (keep(it->first)) {
+    if (keep.contains(it->first)) {
       ++it;
       continue;
     }
@@ -309,28 +307,22 @@ void Renderer::AskDecoder(engine::Engine& engine) {
   // What the manifest says the scene shows goes to the decoder in the order it
   // shows, then whatever else the scene asked for, then, once the next scene is
   // known, what that one shows (its first frame first).
-  const engine::Resources& resources = engine.resources();
-  Ask(manifest_.Of(engine.scenes().activeName()), askedListed_, resources.root());
-  Ask(resources.sceneFiles(), askedNoted_, {});
+  Ask(manifest_.Of(engine.scenes().activeName()), askedListed_);
+  Ask(engine.resources().sceneFiles(), askedNoted_);
   const std::string& next = engine.scenes().nextName();
   if (next.empty()) return;
   if (next != ahead_) {
     ahead_ = next;
     askedFirst_ = askedAhead_ = 0;
     // Once it is asked for, what the going scene has not had read yet never shows.
-    if (!engine.scenes().pendingName().empty()) {
-      const std::unordered_set<std::string> keep = FilesOf(next, resources.root());
-      KeepRequests([&](const std::string& file) { return keep.contains(file); });
-    }
+    if (!engine.scenes().pendingName().empty()) KeepRequests(FilesOf(next));
   }
-  Ask(manifest_.FirstDrawn(next), askedFirst_, resources.root());
-  Ask(manifest_.Of(next), askedAhead_, resources.root());
+  Ask(manifest_.FirstDrawn(next), askedFirst_);
+  Ask(manifest_.Of(next), askedAhead_);
 }
 
-std::unordered_set<std::string> Renderer::FilesOf(const std::string& scene, const std::string& root) const {
-  std::unordered_set<std::string> files;
-  for (const std::string& file : manifest_.Of(scene)) files.insert(engine::files::Join(root, file));
-  return files;
+std::unordered_set<std::string> Renderer::FilesOf(const std::string& scene) const {
+  return {manifest_.Of(scene).begin(), manifest_.Of(scene).end()};
 }
 
 void Renderer::LetGoOfTheGoingScene(engine::Engine& engine) {
@@ -340,7 +332,7 @@ void Renderer::LetGoOfTheGoingScene(engine::Engine& engine) {
   const std::string& next = engine.scenes().pendingName();
   if (next.empty() || lettingGo_ == scene_) return;
   lettingGo_ = scene_;
-  const std::unordered_set<std::string> keep = FilesOf(next, engine.resources().root());
+  const std::unordered_set<std::string> keep = FilesOf(next);
   for (auto it = pictures_.begin(); it != pictures_.end();) {
     if (keep.contains(it->first) || it->second.lastUsed == frame_) {
       ++it;
@@ -357,16 +349,16 @@ bool Renderer::ReadyForNext(engine::Engine& engine) const {
   if (next.empty()) return true;
   if (next != ahead_ || askedFirst_ < manifest_.FirstDrawn(next).size()) return false;  // not all asked for yet
   for (const std::string& file : manifest_.FirstDrawn(next))
-    if (requested_.contains(engine::files::Join(engine.resources().root(), file))) return false;
+    if (requested_.contains(file)) return false;
   return true;
 }
 
-void Renderer::Ask(const std::vector<std::string>& files, size_t& asked, const std::string& root) {
+void Renderer::Ask(const std::vector<std::string>& files, size_t& asked) {
   // Each only as long as the budget has room for it beside what is held and
   // already asked for; the rest is read when shown, if ever.
   for (; asked < files.size(); ++asked) {
-    if (!engine::IsPictureFile(files[asked])) continue;
-    const std::string file = root.empty() ? files[asked] : engine::files::Join(root, files[asked]);
+    const std::string& file = files[asked];
+    if (!engine::IsPictureFile(file)) continue;
     if (pictures_.contains(file) || requested_.contains(file)) continue;
     const auto [w, h] = engine::ReadImageSize(file);
     const size_t expected = Estimate(w, h);

@@ -26,7 +26,6 @@
 
 #include <SDL.h>
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -70,7 +69,8 @@ class Renderer {
   void DrawPrepared();
   // Both at once.
   void Draw(engine::Engine& engine, const engine::ScreenFit& fit);
-  // What each scene reads, so that its pictures can be read before it asks.
+  // What each scene reads (its files as the engine's Resources name them), so
+  // that its pictures can be read before it asks.
   void SetSceneFiles(engine::SceneFiles manifest) { manifest_ = std::move(manifest); }
   // Has the pictures the active scene asked for or will (and, while another is
   // on its way, the next scene's) read on the decoder's thread, and makes
@@ -155,17 +155,16 @@ class Renderer {
   bool PreloadStep(engine::Engine& engine, bool more);
   bool preloadSettled(engine::Engine& engine) const;
   void AskDecoder(engine::Engine& engine);
-  // Asks for the pictures among `files` from `asked` on (each a file of the asset
-  // folder, joined to `root` unless it is empty), as far as the budget goes.
-  void Ask(const std::vector<std::string>& files, size_t& asked, const std::string& root);
-  // The files of the asset folder the manifest gives a scene, by their paths.
-  std::unordered_set<std::string> FilesOf(const std::string& scene, const std::string& root) const;
+  // Asks for the pictures among `files` from `asked` on, as far as the budget goes.
+  void Ask(const std::vector<std::string>& files, size_t& asked);
+  // The files the manifest gives a scene.
+  std::unordered_set<std::string> FilesOf(const std::string& scene) const;
   // Once the next scene is asked for, lets go of the going one's pictures this
   // frame does not show.
   void LetGoOfTheGoingScene(engine::Engine& engine);
   // Lets go of the requests (and what the decoder has read for them) but for
-  // the files `keep` keeps.
-  void KeepRequests(const std::function<bool(const std::string&)>& keep);
+  // those of the files in `keep`.
+  void KeepRequests(const std::unordered_set<std::string>& keep);
   void ForgetRequests();
   // A request answered (read, or claimed for drawing): its bytes leave the count.
   void Answered(const std::string& file);

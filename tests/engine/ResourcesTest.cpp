@@ -124,6 +124,9 @@ TEST(SceneFiles, ReadsWhatItWritesAndSkipsWhatIsNotALine) {
   EXPECT_EQ(odd.Of("02.Menu"), (std::vector<std::string>{"Img/a.png", "Img/b.png"}))
       << "Windows line ends and a last line without one read too";
   EXPECT_EQ(odd.FirstDrawn("02.Menu"), std::vector<std::string>{"Img/b.png"});
+  EXPECT_EQ(engine::SceneFiles::Parse("02.Menu\tImg/a.png\n", "/assets").Of("02.Menu"),
+            std::vector<std::string>{"/assets/Img/a.png"})
+      << "joined to the asset folder, as the engine names its files";
   EXPECT_TRUE(engine::SceneFiles::Parse("").empty());
 }
 

@@ -215,7 +215,7 @@ TEST_F(RendererCacheTest, PreloadReadsTheScenesPicturesAheadAsFarAsTheBudgetGoes
 TEST_F(RendererCacheTest, TheNextScenesPicturesAreReadWhileItIsExpectedAndKeptWhenItComes) {
   Target target(720, 1280, platform::Renderer::kDefaultBudget);
   engine::SceneFiles manifest;
-  for (const char* file : {"Img/p3.png", "Data/Next.txt", "Img/p4.png"}) manifest.Add("Next", file);
+  for (const std::string& file : {File(3), (assets_ / "Data/Next.txt").string(), File(4)}) manifest.Add("Next", file);
   target.renderer().SetSceneFiles(manifest);
   LoadScene("Now", {0});
   target.Frame(engine());
@@ -238,8 +238,8 @@ TEST_F(RendererCacheTest, TheNextScenesPicturesAreReadWhileItIsExpectedAndKeptWh
 TEST_F(RendererCacheTest, OnceTheNextSceneIsAskedForItsFirstPicturesAreReadAndTheGoingScenesUnshownOnesGo) {
   Target target(720, 1280, 3 * kPictureBytes);
   engine::SceneFiles manifest;
-  manifest.Add("Next", "Img/p3.png", true);
-  manifest.Add("Next", "Img/p4.png");
+  manifest.Add("Next", File(3), true);
+  manifest.Add("Next", File(4));
   target.renderer().SetSceneFiles(manifest);
   LoadScene("Going", {0}, {1, 2});
   target.Frame(engine());

@@ -8,6 +8,7 @@
 # build-fuzz/artifacts/ and makes the script fail (FUZZ_OUT: another folder).
 set -eu
 cd "$(dirname "$0")/.."
+. scripts/pool.sh
 seconds=${1:?usage: scripts/fuzz.sh SECONDS [TARGET...]}
 shift
 targets=${*:-preferences driver_script asset_headers story_script}
@@ -27,19 +28,8 @@ run() {
     -artifact_prefix=$out/artifacts/$1- $out/corpus/$1 fuzz/corpus/$1 >$out/logs/$1.log 2>&1
 }
 
-pids=""
-running=0
-for t in $targets; do
-  if [ "$running" -ge "$jobs" ]; then
-    wait "${pids%% *}" || true
-    pids=${pids#* }
-    running=$((running - 1))
-  fi
-  run "$t" &
-  pids="$pids$! "
-  running=$((running + 1))
-done
-wait || true
+# shellcheck disable=SC2086  # the targets, one word each
+pool "$jobs" run $targets
 
 failed=0
 for t in $targets; do

@@ -9,6 +9,7 @@
 # Prints one line per seed and a total; fails when any seed failed.
 set -eu
 cd "$(dirname "$0")/.."
+. scripts/pool.sh
 monkey=${1:?usage: scripts/monkey.sh MONKEY EVENTS SEED...}
 events=${2:?usage: scripts/monkey.sh MONKEY EVENTS SEED...}
 shift 2
@@ -34,19 +35,8 @@ play() {
   fi
 }
 
-pids=""
-running=0
-for seed in $seeds; do
-  if [ "$running" -ge "$jobs" ]; then
-    wait "${pids%% *}" || true
-    pids=${pids#* }
-    running=$((running - 1))
-  fi
-  play "$seed" &
-  pids="$pids$! "
-  running=$((running + 1))
-done
-wait || true
+# shellcheck disable=SC2086  # the seeds, one word each
+pool "$jobs" play $seeds
 
 failed=0
 total=0

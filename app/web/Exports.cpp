@@ -8,6 +8,7 @@
 
 #include "game/layout/Scenes.h"
 #include "game/state/Singleton.h"
+#include "platform/common/LanguageNames.h"
 #include "platform/web/WebRuntime.h"
 
 #if defined(__wasm__)
@@ -35,6 +36,15 @@ BRAWNELLE_EXPORT(scratch) char* brawnelle_scratch(size_t size) {
 }
 
 // Starts the game at its first scene; the language is in the scratch buffer.
+// The language the game plays in from the browser's languages in the scratch
+// buffer, ':'-separated tags in the order it prefers them: the first that names
+// one, English when none does.
+BRAWNELLE_EXPORT(language_name) const char* brawnelle_language_name(size_t tagsLength) {
+  static std::string name;
+  name = platform::FirstLanguageName(FromScratch(tagsLength)).value_or("English");
+  return name.c_str();
+}
+
 BRAWNELLE_EXPORT(start) void brawnelle_start(size_t languageLength, uint32_t seedHigh, uint32_t seedLow, int width, int height) {
   runtime.reset();
   const uint64_t seed = uint64_t(seedHigh) << 32 | seedLow;

@@ -8,14 +8,11 @@
 #include <string_view>
 
 #include "engine/Platform.h"
+#include "platform/common/OpenableUrl.h"
 
 namespace platform {
 
 class Fonts;
-
-// Links the game may hand to the system: web pages and the store pages of the
-// phone builds. Anything else (files, programs, other schemes) is refused.
-bool IsOpenableUrl(std::string_view url);
 
 class SdlPlatform : public engine::Platform {
  public:

@@ -1,17 +1,14 @@
 #pragma once
-// The device's language as the game names it: "Korean", "Japanese", "English",
-// "French", ... The game itself only tells Korean and Japanese from the rest.
+// The desktop's language as the game names it (platform/common/LanguageNames.h).
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace platform {
+#include "platform/common/LanguageNames.h"
 
-// The English name of a language from a locale code ("ko", "ja_JP.UTF-8",
-// "pt-BR"); "Unknown" for a code we have no name for.
-std::string LanguageName(std::string_view localeCode);
+namespace platform {
 
 // The language the environment asks for, in the order a POSIX system reads it:
 // LANGUAGE (its first entry), LC_ALL, LC_MESSAGES, LANG. The "C" and "POSIX"

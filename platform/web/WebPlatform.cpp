@@ -1,11 +1,19 @@
 #include "platform/web/WebPlatform.h"
 
+#include <cstdio>
+
+#include "platform/common/OpenableUrl.h"
 #include "platform/web/Imports.h"
 
 namespace platform::web {
 
-// The host opens only the links the desktop build would (web and store pages).
-void WebPlatform::OpenURL(const std::string& url) { brawnelle_open_url(url.data(), url.size()); }
+void WebPlatform::OpenURL(const std::string& url) {
+  if (!IsOpenableUrl(url)) {
+    std::fputs("brawnelle: not opening a link that is not a web or store page\n", stderr);
+    return;
+  }
+  brawnelle_open_url(url.data(), url.size());
+}
 
 void WebPlatform::Quit() { brawnelle_quit(); }
 

@@ -1,4 +1,4 @@
-// What the desktop agrees to open as a link.
+// What the game agrees to open as a link, on the desktop and in the browser.
 #include <gtest/gtest.h>
 
 #include "platform/sdl/SdlPlatform.h"
@@ -27,6 +27,9 @@ INSTANTIATE_TEST_SUITE_P(Links, OpenableUrlTest,
                                            UrlCase{"https://example.com/a b", false},
                                            UrlCase{"https://example.com/\n--option", false},
                                            UrlCase{"-https://example.com", false},
+                                           UrlCase{"data:text/html,hi", false},
+                                           UrlCase{"https://example.org/\u00e9", false},
+                                           UrlCase{"  https://example.org", false},
                                            UrlCase{"", false}));
 
 }  // namespace

@@ -42,4 +42,14 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"nothing_set", {}, std::nullopt}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// The browser hands its language tags in the order it prefers them; the web
+// game names the first that names a language, English when none does.
+TEST(BrowserLanguages, TheFirstTagThatNamesALanguageDecidesByItsEnglishName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"ko-KR:en-US", "Korean"}, {"ja", "Japanese"}, {"en-GB", "English"}, {"pt-BR", "Portuguese"},
+      {"C:fr-FR", "French"},     {"xx-YY", "Unknown"}, {"", "English"},
+  };
+  for (const auto& [tags, name] : cases) EXPECT_EQ(platform::FirstLanguageName(tags).value_or("English"), name) << tags;
+}
+
 }  // namespace

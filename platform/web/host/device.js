@@ -1,6 +1,6 @@
 // The page's side of the services the game asks of its device: preferences in
-// localStorage, the language, links, sharing and vibration. The rules are the
-// desktop build's.
+// localStorage, links, sharing and vibration. Which links open and which
+// language the browser names are the module's rules, the desktop build's.
 
 const PREF_PREFIX = 'brawnelle.pref.';
 
@@ -27,43 +27,9 @@ export function writePref(key, line, storage = localStorage) {
   }
 }
 
-// ISO 639-1 codes and the names the game compares against, as on the desktop.
-const LANGUAGES = {
-  af: 'Afrikaans', ar: 'Arabic', be: 'Belarusian', bg: 'Bulgarian', ca: 'Catalan', cs: 'Czech', da: 'Danish',
-  de: 'German', el: 'Greek', en: 'English', es: 'Spanish', et: 'Estonian', eu: 'Basque', fa: 'Persian',
-  fi: 'Finnish', fo: 'Faroese', fr: 'French', he: 'Hebrew', hi: 'Hindi', hr: 'Croatian', hu: 'Hungarian',
-  id: 'Indonesian', is: 'Icelandic', it: 'Italian', ja: 'Japanese', ko: 'Korean', lt: 'Lithuanian',
-  lv: 'Latvian', ms: 'Malay', nb: 'Norwegian', nl: 'Dutch', nn: 'Norwegian', no: 'Norwegian', pl: 'Polish',
-  pt: 'Portuguese', ro: 'Romanian', ru: 'Russian', sk: 'Slovak', sl: 'Slovenian', sr: 'Serbian',
-  sv: 'Swedish', th: 'Thai', tr: 'Turkish', uk: 'Ukrainian', vi: 'Vietnamese', zh: 'Chinese',
-};
-
-// The language part of a tag: "ja" of "ja-JP", lower case.
-function languagePart(tag) { return tag.split(/[-_.@]/)[0].toLowerCase(); }
-
-// The first of the browser's languages that names one, by its English name;
-// "Unknown" for a language without a name here, English when none is given.
-export function languageName(tags) {
-  const first = (tags || []).find(tag => tag && !['', 'c', 'posix'].includes(languagePart(tag)));
-  if (!first) return 'English';
-  return LANGUAGES[languagePart(first)] || 'Unknown';
-}
-
-// Links the game may open: web pages and the store pages of the phone builds, in
-// plain printable ASCII. Anything else (scripts, files, other schemes) is refused.
-export function isOpenableUrl(url) {
-  const lower = url.toLowerCase();
-  const known = ['https://', 'http://', 'market://', 'itms-apps://'].some(s => lower.startsWith(s) && url.length > s.length);
-  return known && [...url].every(c => c > ' ' && c < '\x7f');
-}
-
+// The module has checked the link already (only web and store pages open).
 export function openUrl(url) {
-  if (!isOpenableUrl(url)) {
-    console.warn('brawnelle: not opening a link that is not a web or store page');
-    return false;
-  }
   window.open(url, '_blank', 'noopener');
-  return true;
 }
 
 // The text goes on the clipboard (the game then says it was copied), and the

@@ -64,6 +64,9 @@ export class Game {
     return bytes.length;
   }
 
+  // The language the game names from the browser's language tags, as the
+  // desktop names it from its locale: the first tag that names one.
+  languageName(tags) { return this.cString(this.exports.language_name(this.pass((tags || []).join(':')))); }
   start(language, seed, width, height) {
     const big = BigInt.asUintN(64, BigInt(seed));
     this.exports.start(this.pass(language), Number(big >> 32n), Number(big & 0xffffffffn), width, height);

@@ -10,7 +10,7 @@ import { Game, KEYS, POINTER } from './game.js';
 import { AssetStore } from './assets.js';
 import { Painter, TextMeasure } from './draw.js';
 import { Sound } from './audio.js';
-import { readPrefs, writePref, languageName, openUrl, share, vibrate } from './device.js';
+import { readPrefs, writePref, openUrl, share, vibrate } from './device.js';
 
 const LONGEST_FRAME = 0.1;  // seconds: a longer pause (a hidden tab) counts as this
 const FIXED_FRAME = 1 / 60;
@@ -27,7 +27,6 @@ const store = new AssetStore(manifest);
 const measure = new TextMeasure();
 const sound = new Sound(store);
 const painter = new Painter(canvas, file => loadPicture(file), measure);
-const language = params.get('lang') || languageName(navigator.languages?.length ? navigator.languages : [navigator.language]);
 let quit = false;
 
 const game = await Game.create(await (await fetch('brawnelle.wasm')).arrayBuffer(), {
@@ -48,6 +47,7 @@ const game = await Game.create(await (await fetch('brawnelle.wasm')).arrayBuffer
     quit: () => { quit = true; },
   },
 });
+const language = params.get('lang') || game.languageName(navigator.languages?.length ? navigator.languages : [navigator.language]);
 
 function loadPicture(file) {
   const path = file.replace(/^\/assets\//, '');

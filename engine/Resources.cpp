@@ -110,10 +110,13 @@ void Resources::NoteFile(const std::string& file) {
 }
 
 SpriteRef Resources::LoadSprite(const std::string& path) {
-  if (auto it = sprites_.find(path); it != sprites_.end()) {
-    NoteFile(it->second->file);
-    return it->second;
-  }
+  SpriteRef sprite = FindSprite(path);
+  NoteFile(sprite->file);
+  return sprite;
+}
+
+SpriteRef Resources::FindSprite(const std::string& path) {
+  if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
   auto sprite = std::make_shared<Sprite>();
   sprite->path = path;
   if (std::string file = Resolve(path, {".png", ".svg"}); !file.empty()) {
@@ -124,7 +127,6 @@ SpriteRef Resources::LoadSprite(const std::string& path) {
       sprite->h = h;
     }
   }
-  NoteFile(sprite->file);
   return sprites_[path] = sprite;
 }
 

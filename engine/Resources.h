@@ -46,6 +46,9 @@ class Resources {
   const std::string& root() const { return root_; }
 
   SpriteRef LoadSprite(const std::string& path);
+  // The same sprite without noting its file among the scene's: for a picture the
+  // scene may never show. A later LoadSprite of the path notes it.
+  SpriteRef FindSprite(const std::string& path);
   // All sprites of a sheet, in order; empty when the sheet is missing.
   const std::vector<SpriteRef>& LoadSheet(const std::string& path);
   // One sprite of a sheet by its index. A sheet that is missing or too short gives

@@ -134,8 +134,12 @@ void BuildPortraits(GameObject& stage, StoryController& c, const StorySceneLayou
     for (const PortraitPlacement& p : layout.placements)
       if (p.name == name) placement = &p;
     const std::string_view sprite = placement && !placement->sprite.empty() ? placement->sprite : EverydayPortrait(name);
-    GameObject& portrait = AddImage(stage, "GO_" + std::string(name), std::string(sprite),
+    GameObject& portrait = AddImage(stage, "GO_" + std::string(name), "",
                                     placement ? placement->position : Vec3{0, kPortraitY, 0}, kPortraitSize);
+    // A Part's roster is larger than any chapter's cast: the face is found, not yet
+    // asked for. The chapter asks for the faces of the portraits its script names
+    // as the script is read, so the others are never read.
+    portrait.GetComponent<Image>()->sprite = stage.engine().resources().FindSprite(std::string(sprite));
     if (placement && placement->facingLeft) portrait.scale.x = -1;
     // Portraits stand on the text box, which stands on the screen's bottom edge.
     portrait.anchor = Anchor::Bottom;

@@ -98,9 +98,14 @@ void StoryController::SetupIndex() {
 void StoryController::LoadSegmentSprites() {
   const StageDirection* direction = book_.FindStage(iStage);
   if (!direction) return;
-  auto load = [this](const Steps& steps) {
-    for (const Step& step : steps)
-      if (step.op == Op::Sprite && ImageOf(step.object)) engine().resources().LoadSprite(std::string(step.text));
+  engine::Resources& resources = engine().resources();
+  auto load = [&](const Steps& steps) {
+    for (const Step& step : steps) {
+      // A portrait the script names may show the face it was built with.
+      if (const Portrait* portrait = FindPortrait(step.object); portrait && portrait->Img && portrait->Img->sprite)
+        resources.LoadSprite(portrait->Img->sprite->path);
+      if (step.op == Op::Sprite && ImageOf(step.object)) resources.LoadSprite(std::string(step.text));
+    }
   };
   // The set-up, then line by line what a tap, an ended fade and an ended move
   // run there.

@@ -3,9 +3,11 @@
 // story screen, every battle won with the arrow keys, every ending left with a tap.
 // A second player skips every story segment and must meet the same battles.
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Button.h"
+#include "engine/DrawList.h"
 #include "engine/Engine.h"
 #include "engine/Text.h"
 #include "game/battle/GameController.h"
@@ -124,7 +127,24 @@ class Player : public testing_support::GameRun {
   std::vector<std::string> reviews;    // where the review request came up
   std::vector<std::string> tutorials;  // where the tutorial opened by itself
 
+  std::vector<std::string> unasked;     // "scene: picture" shown before its scene asked for it
+
   std::string scene() { return engine().scenes().activeName(); }
+
+  // One frame, and every picture it shows must be among the files its scene asked
+  // for: the desktop reads ahead only those, so any other would be read in the
+  // frame that shows it.
+  void Frame() {
+    GameRun::Frame();
+    drawn_.Build(engine());
+    const std::vector<std::string>& asked = engine().resources().sceneFiles();
+    for (const engine::DrawCommand& command : drawn_.commands()) {
+      if (command.kind != engine::DrawCommand::Kind::Sprite) continue;
+      const std::string& file = command.sprite->file;
+      if (std::find(asked.begin(), asked.end(), file) == asked.end() && seen_.insert(scene() + ": " + file).second)
+        unasked.push_back(scene() + ": " + file);
+    }
+  }
 
   // Frames until `done` holds, at most `frames` of them.
   bool Until(const std::function<bool()>& done, int frames) {
@@ -287,6 +307,8 @@ class Player : public testing_support::GameRun {
 
   std::filesystem::path prefs_;
   Story story_;
+  engine::DrawList drawn_;
+  std::set<std::string> seen_;
 };
 
 // The whole game in one run; what the log says about the scenes it loaded.
@@ -296,6 +318,7 @@ struct Played {
   std::vector<std::string> unregistered;
   std::vector<std::string> reviews;
   std::vector<std::string> tutorials;
+  std::vector<std::string> unasked;
   int end = -1;
   int storedMaxChapter = -1;
   bool reviewSaved = false;
@@ -316,6 +339,7 @@ void PlayWholeGame(Story story, Played& out) {
   out.visits = player.visits;
   out.reviews = player.reviews;
   out.tutorials = player.tutorials;
+  out.unasked = player.unasked;
   for (const std::string& line : player.recorder().Events("scene")) {
     const std::string name = Member(line, "name");
     out.loaded.push_back(name);
@@ -336,6 +360,7 @@ TEST(WholeGame, EverySegmentReadAndEveryBattleWonFromTheIntroToTheLastEnding) {
   EXPECT_EQ(played.reviews, std::vector<std::string>{"11.Ch11 stage 112"});
   EXPECT_TRUE(played.reviewSaved);
   EXPECT_EQ(played.tutorials, std::vector<std::string>{"01.Act1"});
+  EXPECT_EQ(played.unasked, std::vector<std::string>{});
   EXPECT_EQ(played.end, 2);
   EXPECT_EQ(played.storedMaxChapter, 19);
 }

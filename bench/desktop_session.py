@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The desktop game as a player runs it, measured beside a bare SDL program.
 
-    bench/desktop_session.py BUILD_BIN_DIR [--idle SECONDS] [--starts N]
+    bench/desktop_session.py BUILD_BIN_DIR [--idle SECONDS] [--starts N] [--rounds N]
 
 Starts its own Xvfb (1280x1024, Mesa's software GL) and runs, with the dummy
 sound driver and a fresh preference folder:
@@ -12,7 +12,9 @@ sound driver and a fresh preference folder:
      peak RSS over the idle time), then Part 1, the Prologue tapped through for a
      while, Skip to chapter 1, Skip to the first battle, the tutorial closed and
      20 s of punches left and right; per-frame work times come from the game's
-     BRAWNELLE_FRAME_LOG;
+     BRAWNELLE_FRAME_LOG; then ROUNDS times back to the main menu from the
+     battle's settings and on to the battle again, the resident memory taken at
+     each menu and each battle (a play-through must not grow from scene to scene);
   3. start to first presented frame, N times each, game against the bare program
      presenting once (medians, and their ratio).
 
@@ -50,14 +52,16 @@ def targets(bindir, work):
     """Canvas positions of the buttons the session presses, from a headless run."""
     script = work / "positions.txt"
     script.write_text("wait 4\ndump\ntap OnClickPart1\nwait 0.5\ndump\ntap GO_ListPart1/OnClickStart\nwait 3\n"
-                      "dump\ntap OnClickSkip\nwait 3\ntap OnClickSkip\nwait 4\ndump\n")
+                      "dump\ntap OnClickSkip\nwait 3\ntap OnClickSkip\nwait 4\ndump\n"
+                      "tap GO_Tutorial/OnClickClose\nwait 1\ntap OnClickSettings\nwait 1\ndump\n")
     log = work / "positions.log"
     subprocess.run([str(bindir / "brawnelle-driver"), str(script), "--log", str(log)], check=True)
     dumps = [json.loads(line) for line in log.read_text().splitlines() if '"event":"dump"' in line]
-    menu, popup, story, battle = (world_positions(d) for d in dumps)
+    menu, popup, story, battle, settings = (world_positions(d) for d in dumps)
     return {"part1": menu["OnClickPart1"], "start": popup["GO_ListPart1/OnClickStart"],
             "screen": story["OnClickScreen"], "skip": story["OnClickSkip"], "close": battle["GO_Tutorial/OnClickClose"],
-            "left": battle["GO_HUD/OnClickLeftButton"], "right": battle["GO_HUD/OnClickRightButton"]}
+            "left": battle["GO_HUD/OnClickLeftButton"], "right": battle["GO_HUD/OnClickRightButton"],
+            "settings": battle["OnClickSettings"], "main": settings["GO_Setting/GO_Main"]}
 
 
 def window_pixel(canvas, window=(450, 800)):
@@ -120,6 +124,22 @@ def wait_for_line(path, text, timeout):
     raise SystemExit(f"timed out waiting for {text!r} in {path}")
 
 
+def wait_for_count(path, text, count, timeout):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        if path.exists() and path.read_text(errors="replace").count(text) >= count:
+            return
+        time.sleep(0.05)
+    raise SystemExit(f"timed out waiting for {text!r} the {count}. time in {path}")
+
+
+def resident_mib(pid):
+    for line in Path(f"/proc/{pid}/status").read_text().splitlines():
+        if line.startswith("VmRSS:"):
+            return int(line.split()[1]) / 1024
+    return 0.0
+
+
 def xdotool(env, *args):
     subprocess.run(["xdotool", *args], env=env, check=True, stdout=subprocess.DEVNULL)
 
@@ -138,7 +158,39 @@ def bare_idle(bindir, display, seconds):
     return share, rss
 
 
-def session(bindir, display, work, idle, at):
+def rounds(env, window, trace, pid, at, count):
+    """Menu and battle again and again: the resident memory at each."""
+    taken = []
+    for round_ in range(2, count + 2):
+        taken.append(("battle", resident_mib(pid)))
+        click(env, window, at["settings"])
+        time.sleep(1)
+        click(env, window, at["main"])
+        wait_for_count(trace, '"name":"02.Menu"', round_, 20)
+        time.sleep(3)
+        taken.append(("menu", resident_mib(pid)))
+        click(env, window, at["part1"])
+        time.sleep(0.8)
+        click(env, window, at["start"])
+        # The chapter list starts where the player left off: skip stories until the battle.
+        for _ in range(4):
+            time.sleep(3)
+            if trace.read_text(errors="replace").count('"name":"01.Act1"') >= round_:
+                break
+            click(env, window, at["skip"])
+        wait_for_count(trace, '"name":"01.Act1"', round_, 30)
+        time.sleep(3)
+        end = time.monotonic() + 5
+        side = 0
+        while time.monotonic() < end:
+            click(env, window, at["left" if side % 2 == 0 else "right"])
+            side += 1
+            time.sleep(0.35)
+    taken.append(("battle", resident_mib(pid)))
+    return taken
+
+
+def session(bindir, display, work, idle, at, count):
     home = work / "home"
     home.mkdir(exist_ok=True)
     trace, frames = work / "trace.log", work / "frames.log"
@@ -178,6 +230,7 @@ def session(bindir, display, work, idle, at):
             time.sleep(0.35)
         result["session_rss"] = peak_rss_mib(proc.pid)
         (work / "smaps.txt").write_text(Path(f"/proc/{proc.pid}/smaps").read_text())
+        result["rounds"] = rounds(env, window, trace, proc.pid, at, count)
     finally:
         stop(proc)
     result["frames"] = [line.split() for line in frames.read_text().splitlines() if line.strip()]
@@ -232,6 +285,7 @@ def main():
     parser.add_argument("bindir", type=Path)
     parser.add_argument("--idle", type=float, default=15)
     parser.add_argument("--starts", type=int, default=10)
+    parser.add_argument("--rounds", type=int, default=3)
     args = parser.parse_args()
     bindir = args.bindir.resolve()
     work = Path(tempfile.mkdtemp(prefix="brawnelle-session-"))
@@ -239,7 +293,7 @@ def main():
     display = Display()
     try:
         bare_cpu, bare_rss = bare_idle(bindir, display, args.idle)
-        run = session(bindir, display, work, args.idle, at)
+        run = session(bindir, display, work, args.idle, at, args.rounds)
         game_start, bare_start = startup(bindir, display, work, args.starts)
     finally:
         display.close()
@@ -260,6 +314,8 @@ def main():
     print(f"frames {len(rows)}, presented {presented}")
     switch = switch_frames(rows, "02.Menu", "00.Prologue")
     print("menu -> prologue switch, frames around it (ms): " + " ".join(f"{t:.1f}" for t in switch))
+    print("resident memory, battle and menu again and again (MiB): " +
+          " ".join(f"{where} {mib:.1f}" for where, mib in run["rounds"]))
     print(f"(logs in {work})")
 
 

@@ -164,6 +164,13 @@ void TutorialController::ShowPage(int page) {
   if (page < 1 || page > kPages) return;
   const Page& p = kPageTable[static_cast<size_t>(page - 1)];
   if (Img_Background) Img_Background->sprite = engine().resources().LoadSprite(p.picture);
+  // The next picture the pages turn to is asked for while this one is read, so
+  // that Next finds it already decoded on the desktop.
+  for (size_t next = static_cast<size_t>(page); next < kPageTable.size(); ++next) {
+    if (kPageTable[next].picture == p.picture) continue;
+    engine().resources().LoadSprite(std::string(kPageTable[next].picture));
+    break;
+  }
 
   engine::GameObject* blocks[] = {GO_Text1, GO_Text2, GO_Text3};
   engine::Text* texts[] = {Txt_Tutorial1, Txt_Tutorial2, Txt_Tutorial3};

@@ -2,6 +2,10 @@
 // a frozen scene: the close animation on real time, the flag that routes the Back
 // key until the animation has ended, the save on hide and the way back to the menu.
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/AudioSource.h"
@@ -240,6 +244,27 @@ TEST(Popups, TutorialPagesStopAtBothEndsAndThePageIsKept) {
   open();
   auto* tutorial = run.Find("GO_Tutorial")->GetComponent<game::TutorialController>();
   EXPECT_EQ(tutorial->iPage, 7);
+}
+
+TEST(Popups, TheNextTutorialPictureIsAskedForBeforeNextShowsIt) {
+  FrozenSceneRun run;
+  run.engine().SetTimeScale(0);
+  run.state().SetShowTutorial(true);
+  run.Find("GO_Tutorial")->SetActive(true);
+  run.Frame();
+  const engine::Resources& resources = run.engine().resources();
+  auto asked = [&](const std::string& file) {
+    const std::vector<std::string>& files = resources.sceneFiles();
+    return std::find(files.begin(), files.end(), file) != files.end();
+  };
+  for (int page = 2; page <= 6; ++page) {
+    const std::string next = resources.Resolve("Img_Tutorial/" + std::to_string(page), {".png"});
+    ASSERT_FALSE(next.empty());
+    EXPECT_TRUE(asked(next)) << "page " << page << " is asked for only as it shows";
+    // Pages that show the same picture twice need two taps to pass it.
+    while (run.Find("GO_Tutorial/Img_Background")->GetComponent<engine::Image>()->sprite->file != next)
+      ASSERT_TRUE(run.Tap("GO_Tutorial/OnClickNext"));
+  }
 }
 
 TEST(Popups, EveryTutorialPageShowsExactlyItsBlocks) {

@@ -74,6 +74,43 @@ DrawCommand PlacedOn(DrawCommand command, const GameObject& object, Vec2 size, f
   return Placed(command, {at.x, at.y}, {std::abs(size.x * scale.x), std::abs(size.y * scale.y)}, fill);
 }
 
+// Turns a command placed on a sprite's whole frame (its centre, size and gauge
+// fill) into the command that draws the sprite: narrowed to the rectangle the
+// file holds, in the frame's place. A mirrored sprite's offset counts from the
+// frame's right edge, a flipped one's from its bottom; a gauge shows the part of
+// the frame left of its fill, which may leave nothing of the rectangle. False
+// when nothing shows.
+bool ShowSprite(DrawCommand& command, const Sprite& sprite, bool mirrored, bool flipped) {
+  if (sprite.empty() || !FitsInFrame(sprite.w, sprite.h, sprite.offsetX, sprite.offsetY, sprite.frameW, sprite.frameH))
+    return false;
+  // The rectangle's edges as fractions of the frame, in the order drawn. An
+  // untrimmed sprite's are exactly 0 and 1, so its command is the frame's own.
+  const auto fraction = [](int part, int whole) { return static_cast<float>(part) / static_cast<float>(whole); };
+  const float left = fraction(mirrored ? sprite.frameW - sprite.offsetX - sprite.w : sprite.offsetX, sprite.frameW);
+  const float right = left + fraction(sprite.w, sprite.frameW);
+  const float top = fraction(flipped ? sprite.frameH - sprite.offsetY - sprite.h : sprite.offsetY, sprite.frameH);
+  const float bottom = top + fraction(sprite.h, sprite.frameH);
+  const float shown = std::min(right, command.fill);
+  if (shown <= left) return false;
+  const Vec2 size{command.size.x * (right - left), command.size.y * (bottom - top)};
+  const Vec2 centre{command.centre.x + command.size.x * ((left + right) / 2 - 0.5f),
+                    command.centre.y - command.size.y * ((top + bottom) / 2 - 0.5f)};
+  command = Placed(command, centre, size, (shown - left) / (right - left));
+  command.kind = DrawCommand::Kind::Sprite;
+  command.sprite = &sprite;
+  // An SVG is drawn whole; a PNG may be one rectangle of a sheet. A gauge's part
+  // of the rectangle is its left part as drawn, the right part of a mirrored one.
+  const bool whole = EndsWith(sprite.file, ".svg");
+  const int part = std::max(1, static_cast<int>(std::lround(static_cast<float>(sprite.w) * command.fill)));
+  command.srcX = (whole ? 0 : sprite.x) + (mirrored ? sprite.w - part : 0);
+  command.srcY = whole ? 0 : sprite.y;
+  command.srcW = part;
+  command.srcH = sprite.h;
+  command.flipX = mirrored;
+  command.flipY = flipped;
+  return true;
+}
+
 }  // namespace
 
 DrawRect CanvasRect(const GameObject& object, Vec2 size) { return PlacedOn({}, object, size).dst; }
@@ -109,24 +146,8 @@ void DrawList::AddImage(const GameObject& object, const Image& image) {
     commands_.push_back(command);
     return;
   }
-  const Sprite& sprite = *image.sprite;
-  if (sprite.empty() || sprite.w <= 0 || sprite.h <= 0) return;
   const Vec3 scale = object.WorldScale();
-  const bool mirrored = image.flipX != (scale.x < 0);
-  // An SVG is drawn whole; a PNG may be one rectangle of a sheet.
-  const bool whole = EndsWith(sprite.file, ".svg");
-  command.kind = DrawCommand::Kind::Sprite;
-  command.sprite = &sprite;
-  command.srcX = whole ? 0 : sprite.x;
-  command.srcY = whole ? 0 : sprite.y;
-  command.srcW = sprite.w;
-  command.srcH = sprite.h;
-  const int shown = std::max(1, static_cast<int>(std::lround(static_cast<float>(command.srcW) * fill)));
-  if (mirrored) command.srcX += command.srcW - shown;
-  command.srcW = shown;
-  command.flipX = mirrored;
-  command.flipY = scale.y < 0;
-  commands_.push_back(command);
+  if (ShowSprite(command, *image.sprite, image.flipX != (scale.x < 0), scale.y < 0)) commands_.push_back(command);
 }
 
 void DrawList::AddText(const GameObject& object, const Text& text) {
@@ -145,7 +166,7 @@ void DrawList::AddParticles(const GameObject& object, const ParticleSystem& syst
   Vec2 spriteSize{kBareParticleSize, kBareParticleSize};
   if (system.sprite) {
     if (system.sprite->empty()) return;
-    spriteSize = {static_cast<float>(system.sprite->w), static_cast<float>(system.sprite->h)};
+    spriteSize = {static_cast<float>(system.sprite->frameW), static_cast<float>(system.sprite->frameH)};
   }
   const Vec3 origin = object.WorldPosition();
   const Vec3 scale = object.WorldScale();
@@ -159,11 +180,8 @@ void DrawList::AddParticles(const GameObject& object, const ParticleSystem& syst
       commands_.push_back(Placed({.kind = DrawCommand::Kind::Fill, .color = color}, centre, {w, h}));
       continue;
     }
-    const Sprite& sprite = *system.sprite;
-    const bool whole = EndsWith(sprite.file, ".svg");
-    commands_.push_back(Placed({.kind = DrawCommand::Kind::Sprite, .color = color, .sprite = &sprite,
-                                .srcX = whole ? 0 : sprite.x, .srcY = whole ? 0 : sprite.y, .srcW = sprite.w, .srcH = sprite.h},
-                               centre, {w, h}));
+    DrawCommand command = Placed({.color = color}, centre, {w, h});
+    if (ShowSprite(command, *system.sprite, false, false)) commands_.push_back(command);
   }
 }
 

@@ -45,7 +45,10 @@ struct DrawCommand {
   Vec2 centre;
   Vec2 size;
   float fill = 1;
-  // Sprite: the picture and the part of it shown, in the picture's pixels.
+  // Sprite: the picture and the part of it shown, in the file's pixels. The
+  // rectangles above are those of that part: a trimmed picture's stored part in
+  // its frame's place, and `fill` the share of that part a gauge shows. So a
+  // runtime draws src onto dst (or centre/size/fill) and needs no frame.
   const Sprite* sprite = nullptr;
   int srcX = 0, srcY = 0, srcW = 0, srcH = 0;
   bool flipX = false, flipY = false;

@@ -36,8 +36,8 @@ Vec3 GameObject::WorldPosition() const {
 Vec2 GameObject::RectSize() const {
   Vec2 own = size;
   if (own.x == 0 && own.y == 0)
-    if (const auto* image = GetComponent<Image>(); image && image->sprite)
-      own = {static_cast<float>(image->sprite->w), static_cast<float>(image->sprite->h)};
+    if (const auto* image = GetComponent<Image>(); image && image->sprite)  // the whole frame, trimmed or not
+      own = {static_cast<float>(image->sprite->frameW), static_cast<float>(image->sprite->frameH)};
   return anchor == Anchor::Cover ? own * CoverScale(engine_->screen()) : own;
 }
 

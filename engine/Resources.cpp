@@ -36,8 +36,76 @@ int SvgAttribute(std::string_view head, const std::string& attribute) {
 
 constexpr size_t kSvgHead = 4096;
 constexpr size_t kPngHead = 24;
+// Where a trimmed PNG's frame chunks are looked for: they come before the pixels,
+// after the header and whatever colour chunks a writer puts first.
+constexpr size_t kPngFrameHead = 4096;
+// The largest side a picture's frame may claim; more is a damaged file.
+constexpr int kMaxFrameSide = 1 << 15;
+
+// The CRC of a PNG chunk (over its type and data), bit by bit: it checks a few
+// small chunks of a header.
+uint32_t ChunkCrc(const unsigned char* bytes, size_t size) {
+  uint32_t crc = 0xffffffffu;
+  for (size_t i = 0; i < size; ++i) {
+    crc ^= bytes[i];
+    for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? 0xedb88320u ^ (crc >> 1) : crc >> 1;
+  }
+  return crc ^ 0xffffffffu;
+}
+
+// The frame a PNG's oFFs and vpAg chunks name; untouched when they are not both
+// there, whole and in pixels.
+void ReadFrameChunks(std::string_view head, PictureFrame& frame) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(head.data());
+  bool offset = false, page = false;
+  int offsetX = 0, offsetY = 0, frameW = 0, frameH = 0;
+  // Each chunk: its data's length, its type, the data, the CRC of type and data.
+  for (size_t at = 8; at + 12 <= head.size();) {
+    const uint32_t length = BigEndian32(bytes + at);
+    if (length > head.size() - at - 12) break;  // runs past what was read
+    const std::string_view type = head.substr(at + 4, 4);
+    if (type == "IDAT" || type == "IEND") break;
+    const unsigned char* data = bytes + at + 8;
+    const bool sound = length == 9 && data[8] == 0 && ChunkCrc(bytes + at + 4, 4 + length) == BigEndian32(data + length);
+    if (sound && type == "oFFs") {
+      offset = true;
+      offsetX = static_cast<int>(static_cast<int32_t>(BigEndian32(data)));
+      offsetY = static_cast<int>(static_cast<int32_t>(BigEndian32(data + 4)));
+    } else if (sound && type == "vpAg" && BigEndian32(data) <= uint32_t(kMaxFrameSide) &&
+               BigEndian32(data + 4) <= uint32_t(kMaxFrameSide)) {
+      page = true;
+      frameW = static_cast<int>(BigEndian32(data));
+      frameH = static_cast<int>(BigEndian32(data + 4));
+    }
+    at += 12 + length;
+  }
+  if (offset && page && FitsInFrame(frame.w, frame.h, offsetX, offsetY, frameW, frameH)) {
+    frame.offsetX = offsetX;
+    frame.offsetY = offsetY;
+    frame.frameW = frameW;
+    frame.frameH = frameH;
+  }
+}
 
 }  // namespace
+
+bool FitsInFrame(int w, int h, int offsetX, int offsetY, int frameW, int frameH) {
+  return w > 0 && h > 0 && offsetX >= 0 && offsetY >= 0 && frameW <= kMaxFrameSide && frameH <= kMaxFrameSide &&
+         int64_t(offsetX) + w <= frameW && int64_t(offsetY) + h <= frameH;
+}
+
+PictureFrame ImageFrame(std::string_view head, bool svg) {
+  const auto [w, h] = ImageSize(head, svg);
+  PictureFrame frame{.w = w, .h = h, .frameW = w, .frameH = h};
+  if (!svg && w > 0 && h > 0) ReadFrameChunks(head.substr(0, kPngFrameHead), frame);
+  return frame;
+}
+
+PictureFrame ReadImageFrame(const std::string& file) {
+  const bool svg = files::Extension(file) == "svg";
+  const std::optional<std::string> head = files::ReadHead(file, svg ? kSvgHead : kPngFrameHead);
+  return head ? ImageFrame(*head, svg) : PictureFrame{};
+}
 
 std::pair<int, int> ImageSize(std::string_view head, bool svg) {
   if (svg) return {SvgAttribute(head.substr(0, kSvgHead), "width"), SvgAttribute(head.substr(0, kSvgHead), "height")};
@@ -120,11 +188,15 @@ SpriteRef Resources::FindSprite(const std::string& path) {
   auto sprite = std::make_shared<Sprite>();
   sprite->path = path;
   if (std::string file = Resolve(path, {".png", ".svg"}); !file.empty()) {
-    auto [w, h] = ReadImageSize(file);
-    if (w > 0 && h > 0) {
+    const PictureFrame frame = ReadImageFrame(file);
+    if (frame.w > 0 && frame.h > 0) {
       sprite->file = file;
-      sprite->w = w;
-      sprite->h = h;
+      sprite->w = frame.w;
+      sprite->h = frame.h;
+      sprite->offsetX = frame.offsetX;
+      sprite->offsetY = frame.offsetY;
+      sprite->frameW = frame.frameW;
+      sprite->frameH = frame.frameH;
     }
   }
   return sprites_[path] = sprite;
@@ -158,6 +230,18 @@ Resources::SheetAsset Resources::ReadSheet(const std::string& path) const {
     std::string name;
     if (!(fields >> sprite->x >> sprite->y >> sprite->w >> sprite->h)) continue;
     fields >> name;
+    // A trimmed sprite's line goes on with its frame: offset, then size.
+    int offsetX = 0, offsetY = 0, frameW = 0, frameH = 0;
+    if (fields >> offsetX >> offsetY >> frameW >> frameH &&
+        FitsInFrame(sprite->w, sprite->h, offsetX, offsetY, frameW, frameH)) {
+      sprite->offsetX = offsetX;
+      sprite->offsetY = offsetY;
+      sprite->frameW = frameW;
+      sprite->frameH = frameH;
+    } else {
+      sprite->frameW = sprite->w;
+      sprite->frameH = sprite->h;
+    }
     sprite->path = path + "/" + (name.empty() ? std::to_string(sheet.sprites.size()) : name);
     sprite->file = sheet.picture;
     sheet.sprites.push_back(sprite);

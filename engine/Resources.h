@@ -22,10 +22,16 @@ namespace engine {
 class GameObject;
 
 // A picture: a file (PNG or SVG) and the rectangle of it that the sprite covers.
+// The art tools cut a picture's transparent margins away: the rectangle then
+// holds only the drawn part of a larger frame, and the sprite notes where. The
+// frame is the picture's own size (what it is drawn at, what it is placed by);
+// the rectangle is what the file holds. An untrimmed picture is its own frame.
 struct Sprite {
   std::string path;  // resource path the game asked for
   std::string file;  // file on disk; empty for a missing picture
-  int x = 0, y = 0, w = 0, h = 0;
+  int x = 0, y = 0, w = 0, h = 0;  // the stored rectangle, in the file's pixels
+  int offsetX = 0, offsetY = 0;    // where it lies inside the frame
+  int frameW = 0, frameH = 0;      // the whole frame
   bool empty() const { return file.empty(); }
 };
 using SpriteRef = std::shared_ptr<const Sprite>;
@@ -105,6 +111,22 @@ std::pair<int, int> ReadImageSize(const std::string& file);
 // The same from the first bytes of a file: its first 24 for a PNG, up to the
 // first 4 KiB for an SVG.
 std::pair<int, int> ImageSize(std::string_view head, bool svg);
+
+// A picture file's size and the frame it was cut from.
+struct PictureFrame {
+  int w = 0, h = 0;              // pixels in the file; 0 when unreadable
+  int offsetX = 0, offsetY = 0;  // where they lie inside the frame
+  int frameW = 0, frameH = 0;    // w x h for an untrimmed picture
+};
+// A trimmed PNG names its frame before its pixels as a trimmed picture's page is
+// named: an oFFs chunk (the offset) and a vpAg chunk (the page's size), both in
+// pixels. Without both, or with either damaged or not holding the picture, the
+// picture is its own frame. Reads the first 4 KiB of the file.
+PictureFrame ReadImageFrame(const std::string& file);
+PictureFrame ImageFrame(std::string_view head, bool svg);
+// Whether a rectangle of w x h at (offsetX, offsetY) lies inside a frame of
+// frameW x frameH, all of them sizes a picture can have.
+bool FitsInFrame(int w, int h, int offsetX, int offsetY, int frameW, int frameH);
 // Reads the length in seconds of a WAV or Ogg Vorbis file; 0 when unreadable.
 double ReadAudioLength(const std::string& file);
 // The same from a file's whole content. Any header ends the read, whatever sizes

@@ -16,7 +16,7 @@ namespace {
 using Kind = engine::DrawCommand::Kind;
 
 engine::SpriteRef SheetEntry(int x, int y, int w, int h) {
-  return std::make_shared<const engine::Sprite>(engine::Sprite{.path = "Sheet/bar", .file = "Sheet.png", .x = x, .y = y, .w = w, .h = h});
+  return std::make_shared<const engine::Sprite>(engine::Sprite{.path = "Sheet/bar", .file = "Sheet.png", .x = x, .y = y, .w = w, .h = h, .frameW = w, .frameH = h});
 }
 
 TEST_F(EngineTest, DrawListFollowsTheTreeAndClipsScrollViews) {

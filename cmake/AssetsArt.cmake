@@ -1,12 +1,14 @@
 # World and interface art: backgrounds, illustrations, menu, battle and story
 # interface, effects. Every picture is described in Python (tools/artgen, standard
 # library only), written as SVG and rasterised by rsvg-convert (Debian package
-# librsvg2-bin) into ${BRAWNELLE_ASSET_DIR}.
+# librsvg2-bin) into the work folder, then trimmed to what it draws by brawnelle-trim
+# (tools/trim) into ${BRAWNELLE_ASSET_DIR}.
 #
 # One command per family of pictures (a module of tools/artgen). A family re-runs
 # when a module of the generator or one of its description files changes (families
-# borrow from one another, so every module counts); inside a run only the pictures
-# whose SVG text changed are rasterised again.
+# borrow from one another, so every module counts) or the trimming tool changes;
+# inside a run only the pictures whose SVG text changed are rasterised again, and
+# only those rasterised since (or all, after the tool changed) trimmed again.
 find_package(Python3 COMPONENTS Interpreter REQUIRED)
 find_program(RSVG_CONVERT rsvg-convert)
 if(NOT RSVG_CONVERT)
@@ -58,9 +60,9 @@ set(ARTGEN_STAMPS)
 foreach(family ${ARTGEN_FAMILIES})
   set(stamp ${ARTGEN_WORK}/${family}.stamp)
   add_custom_command(OUTPUT ${stamp}
-    COMMAND ${Python3_EXECUTABLE} ${ARTGEN_DIR}/build.py --rsvg ${RSVG_CONVERT}
+    COMMAND ${Python3_EXECUTABLE} ${ARTGEN_DIR}/build.py --rsvg ${RSVG_CONVERT} --trim $<TARGET_FILE:brawnelle-trim>
             --out ${BRAWNELLE_ASSET_DIR} --work ${ARTGEN_WORK} --family ${family} --stamp ${stamp}
-    DEPENDS ${ARTGEN_MODULES} ${ARTGEN_DATA_${family}}
+    DEPENDS ${ARTGEN_MODULES} ${ARTGEN_DATA_${family}} brawnelle-trim
     BYPRODUCTS ${ARTGEN_FILES_${family}}
     COMMENT "Drawing art: ${family}"
     VERBATIM)

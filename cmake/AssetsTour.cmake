@@ -8,4 +8,9 @@ add_custom_command(OUTPUT ${SCENE_FILES_MANIFEST}
   COMMENT "Learning which files each scene reads"
   VERBATIM)
 add_custom_target(brawnelle_assets_tour DEPENDS ${SCENE_FILES_MANIFEST})
+# The other assets are made by their own targets, and only then is the manifest
+# learnt: without this order the makefiles would run their commands a second time
+# here, at once, over the same files.
+add_dependencies(brawnelle_assets_tour brawnelle_assets_art brawnelle_assets_audio brawnelle_assets_characters
+  brawnelle_assets_scripts)
 add_dependencies(brawnelle_assets brawnelle_assets_tour)

@@ -8,22 +8,23 @@
 import os
 import re
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
+
+sys.dont_write_bytecode = True  # nothing generated lands in the source tree
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "artgen"))
+from check import png_frame  # noqa: E402
 
 POSES = ["00.idle", "01.readyR", "02.readyL", "03.attackR", "04.attackL", "05.shield", "06.damageR",
          "07.damageL", "08.damageU", "09.shieldR", "10.shieldL", "11.skill", "12.groggy"]
 
 
 def size_of(base):
+    """The picture's size: a trimmed PNG's frame."""
     if os.path.exists(base + ".png"):
-        with open(base + ".png", "rb") as fh:
-            head = fh.read(24)
-        if head[:8] != b"\x89PNG\r\n\x1a\n":
-            return "not a PNG"
-        return struct.unpack(">II", head[16:24])
+        frame = png_frame(base + ".png")
+        return frame[2:] if frame else "not a PNG"
     if os.path.exists(base + ".svg"):
         with open(base + ".svg", encoding="utf-8") as fh:
             m = re.search(r'<svg[^>]*width="(\d+)" height="(\d+)"', fh.read(400))

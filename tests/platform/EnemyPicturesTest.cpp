@@ -1,13 +1,16 @@
 // The enemies' pictures as the build made them: every pose stands whole in its
 // picture, feet and shadow just above its foot, so that the battle stands it on the
 // ground. A figure cut off by the picture's lower edge would float over the stage.
+// The foot is the frame's: a trimmed pose keeps only the rows it draws.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
+#include "engine/Resources.h"
 #include "game/battle/Enemy.h"
 #include "platform/headless/Runtime.h"
 
@@ -15,10 +18,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// How many pixels of a row range are not fully transparent.
-int Opaque(SDL_Surface* s, int y0, int y1) {
+// How many pixels of a range of the frame's rows are not fully transparent; the
+// file holds the rows from `top` on (a trimmed picture), those beside it are clear.
+int Opaque(SDL_Surface* s, int top, int y0, int y1) {
   int count = 0;
-  for (int y = y0; y < y1; ++y) {
+  for (int y = std::max(y0 - top, 0); y < std::min(y1 - top, s->h); ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
     for (int x = 0; x < s->w; ++x) {
       Uint8 r, g, b, a;
@@ -41,8 +45,11 @@ TEST(EnemyPicturesTest, EveryPoseStandsWholeAboveThePicturesFoot) {
       SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
       SDL_FreeSurface(loaded);
       const std::string what = "enemy " + std::to_string(n) + " " + std::string(pose);
-      EXPECT_EQ(Opaque(s, s->h - 4, s->h), 0) << what << ": the figure runs into the picture's lower edge";
-      EXPECT_GT(Opaque(s, s->h - 40, s->h - 4), 2000) << what << ": no feet or shadow near the foot";
+      const engine::PictureFrame frame = engine::ReadImageFrame(file);
+      ASSERT_EQ(frame.w, s->w) << what;
+      const int top = frame.offsetY, foot = frame.frameH;
+      EXPECT_EQ(Opaque(s, top, foot - 4, foot), 0) << what << ": the figure runs into the picture's lower edge";
+      EXPECT_GT(Opaque(s, top, foot - 40, foot - 4), 2000) << what << ": no feet or shadow near the foot";
       SDL_FreeSurface(s);
       ++checked;
     }

@@ -5,9 +5,15 @@
   build.py --out DIR --work DIR PATH...    write PATH.svg to work, PATH.png (+ .sheet) to out
   build.py --out DIR --work DIR --family F every picture of family F (--stamp FILE touched after)
   build.py --doc FILE                      write the catalogue (docs/art.md)
+
+A picture is rasterised into work (PATH.png, a sheet's layout beside it) and from
+there trimmed to what it draws into out by --trim TOOL (tools/trim); without a
+tool it is copied untrimmed.
 """
 import argparse
+import concurrent.futures
 import os
+import shutil
 import subprocess
 import sys
 
@@ -42,32 +48,56 @@ def render(asset):
     return made.text(), None, made.w, made.h, None
 
 
-def build(asset, out, work):
-    """Writes the SVG; returns the rasteriser command when the PNG is out of date."""
+def older(fname, *than):
+    """True when the file is missing or older than any existing file of `than`."""
+    if not os.path.exists(fname):
+        return True
+    return any(t and os.path.exists(t) and os.path.getmtime(fname) < os.path.getmtime(t) for t in than)
+
+
+def build(asset, out, work, trim):
+    """Writes the SVG (and a sheet's layout) to work; returns the steps that bring
+    the picture in out up to date, or None when it is."""
     path = asset.path
     svg_text, lines, _, _, _ = render(asset)
     svg_file = os.path.join(work, path + ".svg")
     changed = write_if_changed(svg_file, svg_text)
+    raw = os.path.join(work, path + ".png")
     png = os.path.join(out, path + ".png")
     os.makedirs(os.path.dirname(png), exist_ok=True)
+    pairs = [(raw, png)]
     if lines is not None:
-        head = [f"# {path}: {len(lines)} sprites, x y w h name"]
-        write_if_changed(os.path.join(out, path + ".sheet"), "\n".join(head + lines) + "\n")
-    if changed or not os.path.exists(png) or os.path.getmtime(png) < os.path.getmtime(svg_file):
-        return [RSVG, "-o", png, svg_file]
-    return None
+        head = [f"# {path}: {len(lines)} sprites, x y w h name [offsetX offsetY frameW frameH]"]
+        layout = os.path.join(work, path + ".sheet")
+        write_if_changed(layout, "\n".join(head + lines) + "\n")
+        pairs.append((layout, os.path.join(out, path + ".sheet")))
+    steps = []
+    if changed or older(raw, svg_file):
+        steps.append([RSVG, "-o", raw, svg_file])
+    if steps or any(older(to, made, trim) for made, to in pairs):
+        if trim:
+            kind = "sheet" if lines is not None else "picture"
+            steps.append([trim, kind] + [made for made, _ in pairs] + [to for _, to in pairs])
+        else:
+            steps.append(pairs)
+    return steps or None
 
 
-def run_all(commands, jobs):
-    """Rasterises with up to `jobs` rsvg-convert processes at once."""
-    running = []
-    for cmd in commands:
-        while len(running) >= jobs:
-            if running.pop(0).wait():
-                sys.exit(1)
-        running.append(subprocess.Popen(cmd))
-    for p in running:
-        if p.wait():
+def run(steps):
+    """Runs one picture's steps in order: commands, or pairs of files to copy."""
+    for step in steps:
+        if isinstance(step[0], tuple):
+            for made, to in step:
+                shutil.copyfile(made, to)
+        elif subprocess.run(step).returncode:
+            return False
+    return True
+
+
+def run_all(jobs, workers):
+    """Brings the pictures up to date with up to `workers` of them at once."""
+    with concurrent.futures.ThreadPoolExecutor(max(1, workers)) as pool:
+        if not all(pool.map(run, jobs)):
             sys.exit(1)
 
 
@@ -88,6 +118,7 @@ def main():
     ap.add_argument("--family")
     ap.add_argument("--stamp")
     ap.add_argument("--rsvg")
+    ap.add_argument("--trim")
     ap.add_argument("--jobs", type=int, default=int(os.environ.get("ARTGEN_JOBS", "1")))
     ap.add_argument("paths", nargs="*")
     a = ap.parse_args()
@@ -104,7 +135,7 @@ def main():
         assets = [catalogue.find(p)[1] for p in a.paths]
         if a.family:
             assets += list(catalogue.family(a.family).ASSETS)
-        run_all([c for c in (build(x, a.out, a.work) for x in assets) if c], a.jobs)
+        run_all([c for c in (build(x, a.out, a.work, a.trim) for x in assets) if c], a.jobs)
         if a.stamp:
             write_if_changed(a.stamp, "")
             os.utime(a.stamp)

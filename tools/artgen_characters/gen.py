@@ -4,9 +4,11 @@
     gen.py portrait NN OUT.svg        story portrait NN (the table Img_Character/portraits.tsv)
     gen.py enemy N POSE OUT.svg       battle pose POSE (e.g. 05.shield) of enemy N
     gen.py list                       every picture, one "kind args" per line
-    gen.py build ASSETS CACHE [--rsvg PATH] [-j N]
+    gen.py build ASSETS CACHE [--rsvg PATH] [--trim PATH] [-j N]
                                       every picture: SVGs into CACHE, PNGs (converted with
-                                      rsvg-convert at PATH) or else the SVGs into ASSETS
+                                      rsvg-convert at PATH into CACHE, then trimmed to what
+                                      they draw by the tool at --trim, tools/trim, or else
+                                      copied) or else the SVGs into ASSETS
     gen.py sheet WHAT [OUT.svg]       contact sheet for review (WHAT: portraits, enemies, an enemy
                                       number, or a list such as 02,14,3/05.shield; OUT defaults to /tmp/brawnelle-characters-WHAT.svg);
                                       also OUT.png when rsvg-convert exists
@@ -174,43 +176,60 @@ def contact_sheet(what, out):
         subprocess.run(["rsvg-convert", "-o", out[:-4] + ".png", out], check=True)
 
 
+def older(fname, *than):
+    """True when the file is missing or older than any existing file of `than`."""
+    if not os.path.exists(fname):
+        return True
+    return any(t and os.path.exists(t) and os.path.getmtime(fname) < os.path.getmtime(t) for t in than)
+
+
 def build_one(arg):
     """Writes one picture: the SVG into the cache, and the PNG (or, without a converter, the
-    SVG) into the asset folder. An unchanged SVG whose output exists is left alone."""
-    job, assets, cache, rsvg = arg
+    SVG) into the asset folder. The PNG is rasterised into the cache beside its SVG and
+    trimmed from there. An unchanged SVG whose output exists is left alone."""
+    job, assets, cache, rsvg, trim = arg
     try:
         text = picture(job)
         svg = job_path(cache, job)
         out = job_path(assets, job)
+        raw = svg[:-4] + ".png"
         if rsvg:
             out = out[:-4] + ".png"
         old = None
-        if os.path.exists(svg) and os.path.exists(out):
+        if os.path.exists(svg) and os.path.exists(raw if rsvg else out):
             with open(svg, encoding="utf-8") as fh:
                 old = fh.read()
-        if old == text:
+        if old != text:
+            write(svg, text)
+        if not rsvg:
+            if old != text:
+                write(out, text)
             return None
-        write(svg, text)
-        if rsvg:
-            tmp = out + ".tmp.png"
+        if old != text:
+            tmp = raw + ".tmp.png"
             res = subprocess.run([rsvg, "-o", tmp, svg], capture_output=True, text=True)
             if res.returncode != 0:
                 os.remove(svg)  # so that the next build tries again
                 return "%s: rsvg-convert failed: %s" % (" ".join(job), res.stderr.strip())
-            os.replace(tmp, out)
-        else:
-            write(out, text)
+            os.replace(tmp, raw)
+        if old != text or older(out, raw, trim):
+            if not trim:
+                shutil.copyfile(raw, out)
+                return None
+            res = subprocess.run([trim, "picture", raw, out], capture_output=True, text=True)
+            if res.returncode != 0:
+                return "%s: %s" % (" ".join(job), res.stderr.strip())
         return None
     except Exception as exc:  # every broken picture is reported, not only the first
         return "%s: %s: %s" % (" ".join(job), type(exc).__name__, exc)
 
 
-def build(assets, cache, rsvg, njobs):
+def build(assets, cache, rsvg, trim, njobs):
     todo = jobs()
     for root in (assets, cache):
         for d in {os.path.dirname(job_path(root, j)) for j in todo}:
             os.makedirs(d, exist_ok=True)
-    args = [(j, assets, cache, rsvg) for j in todo]
+    args = [(j, assets, cache, rsvg, trim) for j in todo]
     if njobs > 1:
         import concurrent.futures
         with concurrent.futures.ProcessPoolExecutor(njobs) as pool:
@@ -234,7 +253,8 @@ def main(argv):
     if len(argv) >= 4 and argv[1] == "build":
         opts = dict(zip(argv[4::2], argv[5::2]))
         rsvg = opts.get("--rsvg") or None
-        return build(argv[2], argv[3], rsvg, int(opts.get("-j", os.cpu_count() or 1)))
+        trim = opts.get("--trim") or None
+        return build(argv[2], argv[3], rsvg, trim, int(opts.get("-j", os.cpu_count() or 1)))
     if len(argv) in (3, 4) and argv[1] == "sheet":
         out = argv[3] if len(argv) == 4 else "/tmp/brawnelle-characters-%s.svg" % argv[2]
         contact_sheet(argv[2], out)

@@ -53,6 +53,11 @@ uint32_t ChunkCrc(const unsigned char* bytes, size_t size) {
   return crc ^ 0xffffffffu;
 }
 
+// Whether a frame a file names holds its picture and is one a picture can have.
+bool NamedFrame(int w, int h, int offsetX, int offsetY, int frameW, int frameH) {
+  return frameW <= kMaxFrameSide && frameH <= kMaxFrameSide && FitsInFrame(w, h, offsetX, offsetY, frameW, frameH);
+}
+
 // The frame a PNG's oFFs and vpAg chunks name; untouched when they are not both
 // there, whole and in pixels.
 void ReadFrameChunks(std::string_view head, PictureFrame& frame) {
@@ -72,14 +77,14 @@ void ReadFrameChunks(std::string_view head, PictureFrame& frame) {
       offsetX = static_cast<int>(static_cast<int32_t>(BigEndian32(data)));
       offsetY = static_cast<int>(static_cast<int32_t>(BigEndian32(data + 4)));
     } else if (sound && type == "vpAg" && BigEndian32(data) <= uint32_t(kMaxFrameSide) &&
-               BigEndian32(data + 4) <= uint32_t(kMaxFrameSide)) {
+               BigEndian32(data + 4) <= uint32_t(kMaxFrameSide)) {  // so that they fit an int
       page = true;
       frameW = static_cast<int>(BigEndian32(data));
       frameH = static_cast<int>(BigEndian32(data + 4));
     }
     at += 12 + length;
   }
-  if (offset && page && FitsInFrame(frame.w, frame.h, offsetX, offsetY, frameW, frameH)) {
+  if (offset && page && NamedFrame(frame.w, frame.h, offsetX, offsetY, frameW, frameH)) {
     frame.offsetX = offsetX;
     frame.offsetY = offsetY;
     frame.frameW = frameW;
@@ -90,8 +95,7 @@ void ReadFrameChunks(std::string_view head, PictureFrame& frame) {
 }  // namespace
 
 bool FitsInFrame(int w, int h, int offsetX, int offsetY, int frameW, int frameH) {
-  return w > 0 && h > 0 && offsetX >= 0 && offsetY >= 0 && frameW <= kMaxFrameSide && frameH <= kMaxFrameSide &&
-         int64_t(offsetX) + w <= frameW && int64_t(offsetY) + h <= frameH;
+  return w > 0 && h > 0 && offsetX >= 0 && offsetY >= 0 && int64_t(offsetX) + w <= frameW && int64_t(offsetY) + h <= frameH;
 }
 
 PictureFrame ImageFrame(std::string_view head, bool svg) {
@@ -233,7 +237,7 @@ Resources::SheetAsset Resources::ReadSheet(const std::string& path) const {
     // A trimmed sprite's line goes on with its frame: offset, then size.
     int offsetX = 0, offsetY = 0, frameW = 0, frameH = 0;
     if (fields >> offsetX >> offsetY >> frameW >> frameH &&
-        FitsInFrame(sprite->w, sprite->h, offsetX, offsetY, frameW, frameH)) {
+        NamedFrame(sprite->w, sprite->h, offsetX, offsetY, frameW, frameH)) {
       sprite->offsetX = offsetX;
       sprite->offsetY = offsetY;
       sprite->frameW = frameW;

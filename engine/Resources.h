@@ -125,7 +125,7 @@ struct PictureFrame {
 PictureFrame ReadImageFrame(const std::string& file);
 PictureFrame ImageFrame(std::string_view head, bool svg);
 // Whether a rectangle of w x h at (offsetX, offsetY) lies inside a frame of
-// frameW x frameH, all of them sizes a picture can have.
+// frameW x frameH.
 bool FitsInFrame(int w, int h, int offsetX, int offsetY, int frameW, int frameH);
 // Reads the length in seconds of a WAV or Ogg Vorbis file; 0 when unreadable.
 double ReadAudioLength(const std::string& file);

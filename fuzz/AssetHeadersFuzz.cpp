@@ -1,5 +1,6 @@
 // The readers of asset headers: the length of a sound (WAV, Ogg Vorbis), the size
-// of a picture (PNG, SVG) and the layout of a sprite sheet. The first byte picks
+// of a picture (PNG, SVG) and the frame a trimmed PNG names, and the layout of a
+// sprite sheet. The first byte picks
 // the reader, the rest is the file. Any file gives an answer, soon.
 
 #include <cmath>
@@ -24,6 +25,8 @@ void Sheet(std::string_view layout) {
     engine::SpriteRef sprite = resources.SheetSprite("sheet", i);
     FUZZ_REQUIRE(sprite != nullptr);
     FUZZ_REQUIRE(i < sprites.size() ? !sprite->empty() : sprite->empty());
+    FUZZ_REQUIRE(sprite->empty() || sprite->w <= 0 || sprite->h <= 0 ||
+                 engine::FitsInFrame(sprite->w, sprite->h, sprite->offsetX, sprite->offsetY, sprite->frameW, sprite->frameH));
   }
 }
 
@@ -39,9 +42,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       FUZZ_REQUIRE(std::isfinite(seconds) && seconds >= 0);
       break;
     }
-    case 2:
-      engine::ReadImageSize(fuzz::WriteScratch("picture.png", file));
+    case 2: {
+      const std::string picture = fuzz::WriteScratch("picture.png", file);
+      const auto [w, h] = engine::ReadImageSize(picture);
+      // A frame, named or not, always holds a picture the file has.
+      const engine::PictureFrame frame = engine::ReadImageFrame(picture);
+      FUZZ_REQUIRE(frame.w == w && frame.h == h);
+      FUZZ_REQUIRE(frame.w <= 0 || frame.h <= 0 ||
+                   engine::FitsInFrame(frame.w, frame.h, frame.offsetX, frame.offsetY, frame.frameW, frame.frameH));
       break;
+    }
     case 3:
       engine::ReadImageSize(fuzz::WriteScratch("picture.svg", file));
       break;

@@ -2,6 +2,8 @@
 // resource that the rest of the engine takes in its stride.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "EngineFixture.h"
 #include "support/Files.h"
 #include "engine/AudioSource.h"
@@ -128,6 +130,105 @@ TEST(SceneFiles, ReadsWhatItWritesAndSkipsWhatIsNotALine) {
             std::vector<std::string>{"/assets/Img/a.png"})
       << "joined to the asset folder, as the engine names its files";
   EXPECT_TRUE(engine::SceneFiles::Parse("").empty());
+}
+
+// A trimmed sprite's line names its frame after its name; a line without those
+// four columns, or with a frame that cannot hold its rectangle, is its own frame.
+TEST_F(ResourcesTest, ASheetLineMayNameTheFrameItsSpriteWasCutFrom) {
+  struct Case {
+    const char* line;
+    std::array<int, 8> sprite;  // x y w h offsetX offsetY frameW frameH
+  } cases[] = {
+      {"4 6 10 12 plain", {4, 6, 10, 12, 0, 0, 10, 12}},
+      {"4 6 10 12 trimmed 3 5 40 50", {4, 6, 10, 12, 3, 5, 40, 50}},
+      {"4 6 10 12 at_the_edge 30 38 40 50", {4, 6, 10, 12, 30, 38, 40, 50}},
+      {"4 6 10 12 too_small 31 0 40 50", {4, 6, 10, 12, 0, 0, 10, 12}},
+      {"4 6 10 12 behind_the_frame -1 0 40 50", {4, 6, 10, 12, 0, 0, 10, 12}},
+      {"4 6 10 12 half_a_frame 3 5", {4, 6, 10, 12, 0, 0, 10, 12}},
+      {"4 6 10 12 huge 0 0 99999999 50", {4, 6, 10, 12, 0, 0, 10, 12}},
+  };
+  Write(root_ / "Img/sheet.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x40\0\0\0\x40\x08\x06\0\0\0", 29));
+  std::string layout = "# x y w h name [offsetX offsetY frameW frameH]\n";
+  for (const Case& c : cases) layout += std::string(c.line) + "\n";
+  Write(root_ / "Img/sheet.sheet", layout);
+  engine::Resources res(root_.path());
+  const std::vector<engine::SpriteRef>& sprites = res.LoadSheet("Img/sheet");
+  ASSERT_EQ(sprites.size(), std::size(cases));
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    const engine::Sprite& s = *sprites[i];
+    EXPECT_EQ((std::array{s.x, s.y, s.w, s.h, s.offsetX, s.offsetY, s.frameW, s.frameH}), cases[i].sprite) << cases[i].line;
+  }
+  EXPECT_EQ(sprites[1]->path, "Img/sheet/trimmed");
+}
+
+// The head of a PNG of w x h, then chunks (type and data; the CRC is made).
+std::string PngHead(uint32_t w, uint32_t h, std::initializer_list<std::pair<std::string, std::string>> chunks,
+                    bool badCrc = false) {
+  const auto be32 = [](uint32_t v) {
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16 & 0xff), static_cast<char>(v >> 8 & 0xff),
+                       static_cast<char>(v & 0xff)};
+  };
+  const auto chunk = [&](const std::string& type, const std::string& data, bool damaged) {
+    uint32_t crc = 0xffffffffu;
+    for (unsigned char byte : type + data) {
+      crc ^= byte;
+      for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? 0xedb88320u ^ (crc >> 1) : crc >> 1;
+    }
+    return be32(static_cast<uint32_t>(data.size())) + type + data + be32(~crc ^ (damaged ? 1u : 0u));
+  };
+  std::string png = "\x89PNG\r\n\x1a\n" + chunk("IHDR", be32(w) + be32(h) + std::string("\x08\x06\0\0\0", 5), false);
+  for (const auto& [type, data] : chunks) png += chunk(type, data, badCrc && type == "vpAg");
+  return png + chunk("IDAT", "pixels", false);
+}
+
+std::string Pair(int32_t a, int32_t b, char unit = 0) {
+  std::string data;
+  for (int32_t v : {a, b})
+    for (int shift = 24; shift >= 0; shift -= 8) data += static_cast<char>(static_cast<uint32_t>(v) >> shift & 0xff);
+  return data + unit;
+}
+
+// A trimmed PNG names its frame before its pixels: its offset in an oFFs chunk,
+// the frame's size in a vpAg chunk, both in pixels. Anything less than both,
+// whole and holding the picture, leaves the picture its own frame.
+TEST(PictureFrame, APngNamesItsFrameInItsPageChunks) {
+  using Chunks = std::initializer_list<std::pair<std::string, std::string>>;
+  const Chunks both = {{"oFFs", Pair(136, 100)}, {"vpAg", Pair(560, 800)}};
+  struct Case {
+    const char* what;
+    std::string head;
+    std::array<int, 6> frame;  // w h offsetX offsetY frameW frameH
+  } cases[] = {
+      {"untrimmed", PngHead(288, 700, {}), {288, 700, 0, 0, 288, 700}},
+      {"trimmed", PngHead(288, 700, both), {288, 700, 136, 100, 560, 800}},
+      {"page first", PngHead(288, 700, {{"vpAg", Pair(560, 800)}, {"oFFs", Pair(136, 100)}}), {288, 700, 136, 100, 560, 800}},
+      {"behind a colour chunk", PngHead(288, 700, {{"gAMA", Pair(1, 2)}, {"oFFs", Pair(136, 100)}, {"vpAg", Pair(560, 800)}}),
+       {288, 700, 136, 100, 560, 800}},
+      {"an offset only", PngHead(288, 700, {{"oFFs", Pair(136, 100)}}), {288, 700, 0, 0, 288, 700}},
+      {"a page only", PngHead(288, 700, {{"vpAg", Pair(560, 800)}}), {288, 700, 0, 0, 288, 700}},
+      {"a damaged page", PngHead(288, 700, both, true), {288, 700, 0, 0, 288, 700}},
+      {"an offset in micrometres", PngHead(288, 700, {{"oFFs", Pair(136, 100, 1)}, {"vpAg", Pair(560, 800)}}),
+       {288, 700, 0, 0, 288, 700}},
+      {"a page too small", PngHead(288, 700, {{"oFFs", Pair(300, 100)}, {"vpAg", Pair(560, 800)}}), {288, 700, 0, 0, 288, 700}},
+      {"an offset before the page", PngHead(288, 700, {{"oFFs", Pair(-1, 100)}, {"vpAg", Pair(560, 800)}}),
+       {288, 700, 0, 0, 288, 700}},
+      {"a page past any picture", PngHead(288, 700, {{"oFFs", Pair(0, 0)}, {"vpAg", Pair(1 << 20, 800)}}),
+       {288, 700, 0, 0, 288, 700}},
+      {"a chunk claiming more than the file", PngHead(288, 700, {{"tEXt", ""}}).substr(0, 33) + "\x7f\0\0\0tEXt",
+       {288, 700, 0, 0, 288, 700}},
+      {"not a PNG", "GIF89a" + std::string(40, '\0'), {0, 0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const engine::PictureFrame f = engine::ImageFrame(c.head, false);
+    EXPECT_EQ((std::array{f.w, f.h, f.offsetX, f.offsetY, f.frameW, f.frameH}), c.frame) << c.what;
+  }
+  // Cut anywhere, the head gives the frame only once both chunks are whole in it.
+  const std::string whole = PngHead(288, 700, both);
+  const size_t pageEnds = whole.size() - 18;  // before the IDAT chunk
+  for (size_t size = 0; size <= whole.size(); ++size) {
+    const engine::PictureFrame f = engine::ImageFrame(std::string_view(whole).substr(0, size), false);
+    EXPECT_EQ(f.frameW, size < 24 ? 0 : size < pageEnds ? 288 : 560) << "cut at " << size;
+  }
 }
 
 TEST(AudioLength, AnyHeaderEndsTheRead) {

@@ -1,0 +1,175 @@
+// A trimmed picture looks as its untrimmed frame does: the same small picture,
+// untrimmed and trimmed by the tool, is drawn by the window's renderer code (its
+// offscreen form) in every way a sprite is drawn, and the shots are compared.
+// At the canvas's own size they are the same pixels; at a window's scale the
+// pictures are shrunk from other origins, which moves their edges by a pixel at
+// most.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/Image.h"
+#include "engine/Resources.h"
+#include "platform/headless/Runtime.h"
+#include "platform/sdl/OffscreenShot.h"
+#include "tests/support/Files.h"
+#include "tools/trim/Trim.h"
+
+namespace {
+
+struct Way {
+  const char* what;
+  bool flipX;
+  float scaleX, scaleY;
+  float fill;
+};
+
+// Pixels of a shot, as ARGB words.
+class Pixels {
+ public:
+  explicit Pixels(const std::string& png) {
+    if (SDL_Surface* loaded = IMG_Load(png.c_str())) {
+      surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(loaded);
+    }
+  }
+  ~Pixels() { SDL_FreeSurface(surface_); }
+  Pixels(const Pixels&) = delete;
+  Pixels& operator=(const Pixels&) = delete;
+  bool ok() const { return surface_ != nullptr; }
+  int w() const { return surface_->w; }
+  int h() const { return surface_->h; }
+  // The largest difference of the colour channels at a pixel.
+  int Difference(const Pixels& other, int x, int y) const {
+    const Uint32 a = At(x, y), b = other.At(x, y);
+    int most = 0;
+    for (int shift = 0; shift < 24; shift += 8)
+      most = std::max(most, std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)));
+    return most;
+  }
+  bool Lit(int x, int y) const { return (At(x, y) & 0xffffff) != 0; }
+
+ private:
+  Uint32 At(int x, int y) const {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch)[x];
+  }
+  SDL_Surface* surface_ = nullptr;
+};
+
+class TrimmedDrawingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test_files::MakeFolders(folder_ / "Img");
+    // A 160 x 120 frame drawing a box of colours that differ across and down, with
+    // a half-transparent rim, right of its middle.
+    trim::Picture frame(160, 120);
+    for (int y = 22; y < 86; ++y)
+      for (int x = 50; x < 138; ++x) {
+        uint8_t* px = frame.At(x, y);
+        const bool rim = x < 52 || x >= 136 || y < 24 || y >= 84;
+        px[0] = static_cast<uint8_t>(x * 3 / 2), px[1] = static_cast<uint8_t>(y * 5 / 2), px[2] = 90;
+        px[3] = rim ? 128 : 255;
+      }
+    ASSERT_TRUE(trim::WritePng(folder_ / "Img/full.png", frame));
+    std::string error;
+    ASSERT_TRUE(trim::TrimPicture(folder_ / "Img/full.png", folder_ / "Img/part.png", error)) << error;
+    const engine::PictureFrame part = engine::ReadImageFrame(folder_ / "Img/part.png");
+    ASSERT_EQ(part.w, 92) << "the fixture is trimmed";
+    ASSERT_EQ(part.frameW, 160);
+    run_ = std::make_unique<platform::headless::Runtime>(platform::headless::Options{.prefsDir = {}, .assets = folder_.path()});
+  }
+
+  // Draws the picture the given way at the centre and takes the shot.
+  std::string Shoot(const std::string& picture, const Way& way, int width, int height, engine::Vec2* nativeSize = nullptr) {
+    run_->device().screenWidth = width;
+    run_->device().screenHeight = height;
+    run_->engine().scenes().Register("Test", [&](engine::GameObject& root) {
+      engine::GameObject& o = root.CreateChild("Picture");
+      o.scale = {way.scaleX, way.scaleY, 1};
+      engine::Image& image = o.AddComponent<engine::Image>(run_->engine().resources().LoadSprite(picture));
+      image.flipX = way.flipX;
+      image.fillAmount = way.fill;
+      if (nativeSize) *nativeSize = o.RectSize();
+    });
+    run_->Load("Test");
+    run_->Frame();
+    const std::string png = folder_ / (picture.substr(4) + "-" + std::to_string(width) + "-" + way.what + ".png");
+    EXPECT_TRUE(platform::SaveShot(run_->engine(), png, width, height));
+    return png;
+  }
+
+  test_files::ScratchFolder folder_{"brawnelle-trimmed-drawing"};
+  std::unique_ptr<platform::headless::Runtime> run_;
+};
+
+const Way kWays[] = {
+    {"as it is", false, 1, 1, 1},
+    {"mirrored by the image", true, 1, 1, 1},
+    {"mirrored by its scale", false, -1, 1, 1},
+    {"upside down by its scale", false, 1, -1, 1},
+    {"mirrored both ways", true, 1, -1, 1},
+    {"a gauge cutting through the drawn part", false, 1, 1, 0.6f},
+    {"a mirrored gauge", true, 1, 1, 0.6f},
+    {"a gauge short of the drawn part", false, 1, 1, 0.25f},
+    {"a mirrored gauge short of the drawn part", true, 1, 1, 0.1f},
+};
+
+TEST_F(TrimmedDrawingTest, AtTheCanvasSizeTheShotsAreTheSame) {
+  for (const Way& way : kWays) {
+    SCOPED_TRACE(way.what);
+    engine::Vec2 fullSize, partSize;
+    const Pixels full(Shoot("Img/full", way, 720, 1280, &fullSize));
+    const Pixels part(Shoot("Img/part", way, 720, 1280, &partSize));
+    ASSERT_TRUE(full.ok() && part.ok());
+    EXPECT_EQ(partSize.x, 160) << "a picture's own size is its frame's";
+    EXPECT_EQ(partSize.y, 120);
+    int lit = 0, differ = 0;
+    for (int y = 0; y < full.h(); ++y)
+      for (int x = 0; x < full.w(); ++x) {
+        lit += full.Lit(x, y);
+        differ += full.Difference(part, x, y) > 1;
+      }
+    EXPECT_EQ(differ, 0);
+    if (way.fill > 0.3f) {
+      EXPECT_GT(lit, 2000) << "the fixture shows";
+    }
+  }
+}
+
+TEST_F(TrimmedDrawingTest, AtAWindowsScaleTheyDifferOnlyWhereEdgesAreResampled) {
+  for (const Way& way : kWays) {
+    SCOPED_TRACE(way.what);
+    const Pixels full(Shoot("Img/full", way, 450, 800));
+    const Pixels part(Shoot("Img/part", way, 450, 800));
+    ASSERT_TRUE(full.ok() && part.ok());
+    // Inside the drawn part (two pixels from any edge of it in either shot) the
+    // colours are the same but for the shrinking's rounding; the edges may
+    // move by a pixel, which changes no more pixels than an edge holds.
+    const auto inside = [&](int x, int y) {
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx)
+          if (!full.Lit(x + dx, y + dy) || !part.Lit(x + dx, y + dy)) return false;
+      return true;
+    };
+    int litOnce = 0, interior = 0, most = 0;
+    for (int y = 2; y < full.h() - 2; ++y)
+      for (int x = 2; x < full.w() - 2; ++x) {
+        litOnce += full.Lit(x, y) != part.Lit(x, y);
+        if (!inside(x, y)) continue;
+        ++interior;
+        most = std::max(most, full.Difference(part, x, y));
+      }
+    EXPECT_LE(most, 6) << "inside the drawn part";
+    // The drawn part is 55 x 40 pixels here: a ring of one pixel around it holds 190.
+    EXPECT_LE(litOnce, 190) << "pixels lit in one shot only";
+    if (way.fill > 0.3f) {
+      EXPECT_GT(interior, 600) << "the fixture shows";
+    }
+  }
+}
+
+}  // namespace

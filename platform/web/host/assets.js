@@ -5,16 +5,35 @@
 
 const PNG_SIGNATURE = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
 
-// The first 24 bytes of a PNG file, all the module reads of it: the signature and
-// the start of the IHDR chunk with the width and the height.
-export function pngHeader(width, height) {
-  const bytes = new Uint8Array(24);
-  bytes.set(PNG_SIGNATURE);
+// The CRC a PNG chunk ends with, over its type and data.
+function crc32(bytes) {
+  let crc = 0xffffffff;
+  for (const byte of bytes) {
+    crc ^= byte;
+    for (let bit = 0; bit < 8; bit++) crc = crc & 1 ? 0xedb88320 ^ (crc >>> 1) : crc >>> 1;
+  }
+  return (crc ^ 0xffffffff) >>> 0;
+}
+
+function chunk(type, numbers, tail) {
+  const bytes = new Uint8Array(12 + numbers.length * 4 + tail.length);
   const view = new DataView(bytes.buffer);
-  view.setUint32(8, 13);
-  bytes.set([0x49, 0x48, 0x44, 0x52], 12);  // "IHDR"
-  view.setUint32(16, width);
-  view.setUint32(20, height);
+  view.setUint32(0, bytes.length - 12);
+  bytes.set([...type].map(c => c.charCodeAt(0)), 4);
+  numbers.forEach((n, i) => view.setUint32(8 + i * 4, n));
+  bytes.set(tail, 8 + numbers.length * 4);
+  view.setUint32(bytes.length - 4, crc32(bytes.subarray(4, bytes.length - 4)));
+  return bytes;
+}
+
+// All the module reads of a PNG file: the signature and the IHDR chunk with the
+// width and the height, and for a trimmed picture the chunks naming its frame
+// (its offset in oFFs, the frame's size in vpAg, both in pixels).
+export function pngHeader(width, height, frame) {
+  const parts = [Uint8Array.from(PNG_SIGNATURE), chunk('IHDR', [width, height], [8, 6, 0, 0, 0])];
+  if (frame) parts.push(chunk('oFFs', frame.slice(0, 2), [0]), chunk('vpAg', frame.slice(2), [0]));
+  const bytes = new Uint8Array(parts.reduce((size, part) => size + part.length, 0));
+  parts.reduce((at, part) => (bytes.set(part, at), at + part.length), 0);
   return bytes;
 }
 
@@ -33,7 +52,7 @@ export class AssetStore {
   read(path) {
     const entry = this.manifest.files[path];
     if (!entry) return null;
-    if (entry.width) return pngHeader(entry.width, entry.height);
+    if (entry.width) return pngHeader(entry.width, entry.height, entry.frame);
     return this.data.get(path) || null;
   }
 

@@ -5,7 +5,7 @@
 //   node build-web.mjs --wasm brawnelle.wasm --assets build/assets --out build-web
 //
 // The manifest (assets.json) gives each file's size in bytes, each picture's
-// width and height, each clip's length, and each scene's files: those the game
+// width and height (and a trimmed one's frame), each clip's length, and each scene's files: those the game
 // reads while the scene plays, as the native build learnt them by playing every
 // scene (scenes.txt in the asset folder), what its first frame draws first.
 
@@ -13,6 +13,7 @@ import { createHash } from 'node:crypto';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -31,9 +32,24 @@ function walk(folder, prefix = '') {
   }).sort();
 }
 
+// A PNG's width and height, and the frame a trimmed one names before its pixels
+// (offset in oFFs, size in vpAg, both in pixels) as [x, y, width, height] when
+// both chunks are whole; the engine checks that the frame holds the picture.
 function pictureSize(bytes) {
   if (bytes.length < 24 || bytes.readUInt32BE(0) !== 0x89504e47) return null;
-  return { width: bytes.readUInt32BE(16), height: bytes.readUInt32BE(20) };
+  const size = { width: bytes.readUInt32BE(16), height: bytes.readUInt32BE(20) };
+  const named = {};
+  for (let at = 8; at + 12 <= bytes.length;) {
+    const length = bytes.readUInt32BE(at), type = bytes.toString('latin1', at + 4, at + 8);
+    if (type === 'IDAT' || at + 12 + length > bytes.length) break;
+    const sound = length === 9 && bytes[at + 16] === 0 &&
+      zlib.crc32(bytes.subarray(at + 4, at + 8 + length)) === bytes.readUInt32BE(at + 8 + length);
+    if (sound && type === 'oFFs') named.offset = [bytes.readInt32BE(at + 8), bytes.readInt32BE(at + 12)];
+    if (sound && type === 'vpAg') named.page = [bytes.readUInt32BE(at + 8), bytes.readUInt32BE(at + 12)];
+    at += 12 + length;
+  }
+  if (named.offset && named.page) size.frame = [...named.offset, ...named.page];
+  return size;
 }
 
 // Seconds of an Ogg Vorbis file: the last page's granule over the sample rate.

@@ -60,28 +60,23 @@ class TrimTest : public ::testing::Test {
 };
 
 TEST_F(TrimTest, APictureKeepsItsDrawnBoxAndMarginAndNotesItsFrame) {
-  const Picture original = Frame(40, 30, {{10, 5, 10, 10}});
+  // Drawn: 20..29 across, 13..22 down; with the margin 18..31 and 11..24; on the
+  // grid 16..31 and 8..31.
+  const Picture original = Frame(80, 60, {{20, 13, 10, 10}});
   ASSERT_TRUE(trim::WritePng(File("raw.png"), original));
   std::string error;
   ASSERT_TRUE(trim::TrimPicture(File("raw.png"), File("out.png"), error)) << error;
 
   const std::optional<Picture> trimmed = trim::ReadPng(File("out.png"));
   ASSERT_TRUE(trimmed);
-  EXPECT_EQ(trimmed->w, 14);
-  EXPECT_EQ(trimmed->h, 14);
-  EXPECT_EQ(trimmed->offsetX, 8);
-  EXPECT_EQ(trimmed->offsetY, 3);
-  EXPECT_EQ(trimmed->frameW, 40);
-  EXPECT_EQ(trimmed->frameH, 30);
+  EXPECT_EQ((std::array{trimmed->offsetX, trimmed->offsetY, trimmed->w, trimmed->h, trimmed->frameW, trimmed->frameH}),
+            (std::array{16, 8, 16, 24, 80, 60}));
   ExpectSameFrame(original, *trimmed);
 
   const engine::PictureFrame read = engine::ReadImageFrame(File("out.png"));
-  EXPECT_EQ(read.w, 14);
-  EXPECT_EQ(read.h, 14);
-  EXPECT_EQ(read.offsetX, 8);
-  EXPECT_EQ(read.offsetY, 3);
-  EXPECT_EQ(read.frameW, 40);
-  EXPECT_EQ(read.frameH, 30);
+  EXPECT_EQ((std::array{read.offsetX, read.offsetY, read.w, read.h, read.frameW, read.frameH}),
+            (std::array{16, 8, 16, 24, 80, 60}))
+      << "the engine reads the frame the tool writes";
 
   ASSERT_TRUE(trim::TrimPicture(File("out.png"), File("again.png"), error)) << error;
   EXPECT_EQ(Bytes(File("again.png")), Bytes(File("out.png"))) << "trimmed art goes through unchanged";
@@ -92,19 +87,21 @@ TEST_F(TrimTest, APictureKeepsItsDrawnBoxAndMarginAndNotesItsFrame) {
 TEST_F(TrimTest, TheKeptBoxStaysInTheFrameAndWhatSavesLittleIsLeftAlone) {
   struct Case {
     const char* what;
+    int w, h;
     std::vector<Box> drawn;
     Box kept;  // {} when the picture is left as it was
   } cases[] = {
-      {"a box at the corner keeps the margin it has room for", {{0, 0, 10, 10}}, {0, 0, 12, 12}},
-      {"two boxes keep the box around both", {{5, 4, 3, 3}, {30, 20, 4, 4}}, {3, 2, 33, 24}},
-      {"nothing drawn keeps one pixel", {}, {0, 0, 1, 1}},
-      {"an opaque picture", {{0, 0, 40, 30}}, {}},
-      {"a margin of one pixel", {{1, 1, 38, 28}}, {}},
-      {"a saving under a twentieth", {{0, 0, 37, 30}}, {}},
+      {"a box at the corner", 80, 60, {{0, 0, 10, 10}}, {0, 0, 16, 16}},
+      {"a box at the far corner ends at the frame's edge", 80, 60, {{70, 50, 10, 10}}, {64, 48, 16, 12}},
+      {"two boxes keep the box around both", 80, 60, {{5, 4, 3, 3}, {30, 20, 4, 4}}, {0, 0, 40, 32}},
+      {"nothing drawn keeps one pixel", 80, 60, {}, {0, 0, 1, 1}},
+      {"an opaque picture", 80, 60, {{0, 0, 80, 60}}, {}},
+      {"a margin of one pixel", 80, 60, {{1, 1, 78, 58}}, {}},
+      {"a saving under a twentieth", 200, 60, {{0, 0, 188, 60}}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const Picture original = Frame(40, 30, c.drawn);
+    const Picture original = Frame(c.w, c.h, c.drawn);
     ASSERT_TRUE(trim::WritePng(File("raw.png"), original));
     std::string error;
     ASSERT_TRUE(trim::TrimPicture(File("raw.png"), File("out.png"), error)) << error;
@@ -121,33 +118,33 @@ TEST_F(TrimTest, TheKeptBoxStaysInTheFrameAndWhatSavesLittleIsLeftAlone) {
 }
 
 TEST_F(TrimTest, ASheetIsPackedAgainWithItsLinesInOrderAndTheirFrames) {
-  // Frame a (40 x 30) draws a 10 x 10 box; frame b (20 x 20) is opaque.
-  const Picture a = Frame(40, 30, {{10, 5, 10, 10}}), b = Frame(20, 20, {{0, 0, 20, 20}});
-  Picture atlas(70, 36);
-  const Box at[] = {{2, 2, 40, 30}, {46, 2, 20, 20}};
+  // Frame a (80 x 60) draws a 10 x 10 box and keeps 16 x 24 of itself; frame b
+  // (24 x 24) is opaque.
+  const Picture a = Frame(80, 60, {{20, 13, 10, 10}}), b = Frame(24, 24, {{0, 0, 24, 24}});
+  Picture atlas(112, 64);
+  const Box at[] = {{2, 2, 80, 60}, {86, 2, 24, 24}};
   for (int i = 0; i < 2; ++i) {
     const Picture& frame = i == 0 ? a : b;
     for (int y = 0; y < frame.h; ++y)
       for (int x = 0; x < frame.w; ++x) std::copy_n(frame.At(x, y), 4, atlas.At(at[i].x + x, at[i].y + y));
   }
   ASSERT_TRUE(trim::WritePng(File("raw.png"), atlas));
-  test_files::Write(File("raw.sheet"), "# fixture: x y w h name\n2 2 40 30 a\n46 2 20 20 b\n");
+  test_files::Write(File("raw.sheet"), "# fixture: x y w h name\n2 2 80 60 a\n86 2 24 24 b\n");
   std::string error;
   ASSERT_TRUE(trim::TrimSheet(File("raw.png"), File("raw.sheet"), File("out.png"), File("out.sheet"), error)) << error;
 
-  // Tallest first: b at the top; a, with its margin, fits no wider an atlas
-  // than below it.
-  EXPECT_EQ(Bytes(File("out.sheet")), "# fixture: x y w h name\n2 26 14 14 a 8 3 40 30\n2 2 20 20 b 0 0 20 20\n");
+  // Equally tall, in their order: b beside a, on the grid past a's margin.
+  EXPECT_EQ(Bytes(File("out.sheet")), "# fixture: x y w h name\n0 0 16 24 a 16 8 80 60\n24 0 24 24 b 0 0 24 24\n");
   const std::optional<Picture> packed = trim::ReadPng(File("out.png"));
   ASSERT_TRUE(packed);
-  EXPECT_EQ(packed->w, 24);
-  EXPECT_EQ(packed->h, 42);
+  EXPECT_EQ(packed->w, 48);
+  EXPECT_EQ(packed->h, 24);
   EXPECT_FALSE(packed->trimmed()) << "a sheet's frames are in its layout, not in its picture";
   Picture placedA = *packed, placedB = *packed;
-  placedA.offsetX = 8, placedA.offsetY = 3;
-  ExpectSameFrame(a, placedA, {2, 26, 14, 14});
+  placedA.offsetX = 16, placedA.offsetY = 8;
+  ExpectSameFrame(a, placedA, {0, 0, 16, 24});
   placedB.offsetX = 0, placedB.offsetY = 0;
-  ExpectSameFrame(b, placedB, {2, 2, 20, 20});
+  ExpectSameFrame(b, placedB, {24, 0, 24, 24});
 
   // The engine reads the lines as the game's sprites.
   engine::Resources resources(folder_.path());
@@ -156,7 +153,7 @@ TEST_F(TrimTest, ASheetIsPackedAgainWithItsLinesInOrderAndTheirFrames) {
   EXPECT_EQ(sprites[0]->path, "out/a");
   EXPECT_EQ((std::array{sprites[0]->x, sprites[0]->y, sprites[0]->w, sprites[0]->h, sprites[0]->offsetX,
                         sprites[0]->offsetY, sprites[0]->frameW, sprites[0]->frameH}),
-            (std::array{2, 26, 14, 14, 8, 3, 40, 30}));
+            (std::array{0, 0, 16, 24, 16, 8, 80, 60}));
 
   ASSERT_TRUE(trim::TrimSheet(File("out.png"), File("out.sheet"), File("again.png"), File("again.sheet"), error)) << error;
   EXPECT_EQ(Bytes(File("again.png")), Bytes(File("out.png"))) << "trimmed sheets go through unchanged";

@@ -1,9 +1,6 @@
 // A trimmed picture looks as its untrimmed frame does: the same small picture,
 // untrimmed and trimmed by the tool, is drawn by the window's renderer code (its
 // offscreen form) in every way a sprite is drawn, and the shots are compared.
-// At the canvas's own size they are the same pixels; at a window's scale the
-// pictures are shrunk from other origins, which moves their edges by a pixel at
-// most.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -78,7 +75,7 @@ class TrimmedDrawingTest : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(trim::TrimPicture(folder_ / "Img/full.png", folder_ / "Img/part.png", error)) << error;
     const engine::PictureFrame part = engine::ReadImageFrame(folder_ / "Img/part.png");
-    ASSERT_EQ(part.w, 92) << "the fixture is trimmed";
+    ASSERT_EQ(part.w, 96) << "the fixture is trimmed";
     ASSERT_EQ(part.frameW, 160);
     run_ = std::make_unique<platform::headless::Runtime>(platform::headless::Options{.prefsDir = {}, .assets = folder_.path()});
   }
@@ -118,56 +115,29 @@ const Way kWays[] = {
     {"a mirrored gauge short of the drawn part", true, 1, 1, 0.1f},
 };
 
-TEST_F(TrimmedDrawingTest, AtTheCanvasSizeTheShotsAreTheSame) {
-  for (const Way& way : kWays) {
-    SCOPED_TRACE(way.what);
-    engine::Vec2 fullSize, partSize;
-    const Pixels full(Shoot("Img/full", way, 720, 1280, &fullSize));
-    const Pixels part(Shoot("Img/part", way, 720, 1280, &partSize));
-    ASSERT_TRUE(full.ok() && part.ok());
-    EXPECT_EQ(partSize.x, 160) << "a picture's own size is its frame's";
-    EXPECT_EQ(partSize.y, 120);
-    int lit = 0, differ = 0;
-    for (int y = 0; y < full.h(); ++y)
-      for (int x = 0; x < full.w(); ++x) {
-        lit += full.Lit(x, y);
-        differ += full.Difference(part, x, y) > 1;
+// At the canvas's own size, and at a window's (450 x 800, where the pictures are
+// shrunk to 0.625 of their size): the trimmed part starts on its frame's 8-pixel
+// grid, so it shrinks to the very pixels of its frame.
+TEST_F(TrimmedDrawingTest, TheShotsAreTheSame) {
+  for (const auto& [width, height] : {std::pair{720, 1280}, {450, 800}}) {
+    for (const Way& way : kWays) {
+      SCOPED_TRACE(std::string(way.what) + " at " + std::to_string(width));
+      engine::Vec2 partSize;
+      const Pixels full(Shoot("Img/full", way, width, height));
+      const Pixels part(Shoot("Img/part", way, width, height, &partSize));
+      ASSERT_TRUE(full.ok() && part.ok());
+      EXPECT_EQ(partSize.x, 160) << "a picture's own size is its frame's";
+      EXPECT_EQ(partSize.y, 120);
+      int lit = 0, differ = 0;
+      for (int y = 0; y < full.h(); ++y)
+        for (int x = 0; x < full.w(); ++x) {
+          lit += full.Lit(x, y);
+          differ += full.Difference(part, x, y) > 1;
+        }
+      EXPECT_EQ(differ, 0) << "of " << lit << " lit";
+      if (way.fill > 0.3f) {
+        EXPECT_GT(lit, width * 2) << "the fixture shows";
       }
-    EXPECT_EQ(differ, 0);
-    if (way.fill > 0.3f) {
-      EXPECT_GT(lit, 2000) << "the fixture shows";
-    }
-  }
-}
-
-TEST_F(TrimmedDrawingTest, AtAWindowsScaleTheyDifferOnlyWhereEdgesAreResampled) {
-  for (const Way& way : kWays) {
-    SCOPED_TRACE(way.what);
-    const Pixels full(Shoot("Img/full", way, 450, 800));
-    const Pixels part(Shoot("Img/part", way, 450, 800));
-    ASSERT_TRUE(full.ok() && part.ok());
-    // Inside the drawn part (two pixels from any edge of it in either shot) the
-    // colours are the same but for the shrinking's rounding; the edges may
-    // move by a pixel, which changes no more pixels than an edge holds.
-    const auto inside = [&](int x, int y) {
-      for (int dy = -2; dy <= 2; ++dy)
-        for (int dx = -2; dx <= 2; ++dx)
-          if (!full.Lit(x + dx, y + dy) || !part.Lit(x + dx, y + dy)) return false;
-      return true;
-    };
-    int litOnce = 0, interior = 0, most = 0;
-    for (int y = 2; y < full.h() - 2; ++y)
-      for (int x = 2; x < full.w() - 2; ++x) {
-        litOnce += full.Lit(x, y) != part.Lit(x, y);
-        if (!inside(x, y)) continue;
-        ++interior;
-        most = std::max(most, full.Difference(part, x, y));
-      }
-    EXPECT_LE(most, 6) << "inside the drawn part";
-    // The drawn part is 55 x 40 pixels here: a ring of one pixel around it holds 190.
-    EXPECT_LE(litOnce, 190) << "pixels lit in one shot only";
-    if (way.fill > 0.3f) {
-      EXPECT_GT(interior, 600) << "the fixture shows";
     }
   }
 }

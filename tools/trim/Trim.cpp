@@ -17,6 +17,10 @@ bool Inside(const Box& box, int w, int h) {
 
 int64_t Area(int w, int h) { return int64_t(w) * h; }
 
+// The grid lines at or before and at or after a pixel.
+int Down(int v) { return v / kGrid * kGrid; }
+int Up(int v) { return (v + kGrid - 1) / kGrid * kGrid; }
+
 bool WorthIt(int64_t kept, int64_t was) { return static_cast<double>(kept) < (1 - kWorthSaving) * static_cast<double>(was); }
 
 // Copies the kept box (frame pixels) of a part stored at `stored` with its frame
@@ -100,9 +104,9 @@ Box KeptBox(const Picture& picture, const Box& stored, int offsetX, int offsetY,
         left = std::min(left, x), right = std::max(right, x);
         top = std::min(top, y), bottom = std::max(bottom, y);
       }
-  if (right < 0) return {offsetX, offsetY, 1, 1};
-  const int x0 = std::max(0, offsetX + left - kPad), y0 = std::max(0, offsetY + top - kPad);
-  const int x1 = std::min(frameW, offsetX + right + 1 + kPad), y1 = std::min(frameH, offsetY + bottom + 1 + kPad);
+  if (right < 0) return {Down(offsetX), Down(offsetY), 1, 1};
+  const int x0 = Down(std::max(0, offsetX + left - kPad)), y0 = Down(std::max(0, offsetY + top - kPad));
+  const int x1 = std::min(frameW, Up(offsetX + right + 1 + kPad)), y1 = std::min(frameH, Up(offsetY + bottom + 1 + kPad));
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -113,22 +117,23 @@ struct Run {
   int x, y, w;
 };
 
-// Packs the cells (each with the margin around it) in `order` into an atlas
-// `width` wide, each where its bottom edge comes highest, then leftmost.
+// Packs the cells in `order` into an atlas `width` wide, each where its top comes
+// highest, then leftmost. A cell starts on the grid and takes its part's size
+// and the margin, rounded up to the grid, so the next one starts on the grid too.
 std::pair<int, int> PackInto(const std::vector<Box>& sizes, const std::vector<size_t>& order, int width,
                              std::vector<Box>& placed) {
   std::vector<Run> skyline{{0, 0, width}};
   int usedW = 0, usedH = 0;
   for (size_t i : order) {
-    const int cw = sizes[i].w + 2 * kPad, ch = sizes[i].h + 2 * kPad;
+    const int cw = Up(sizes[i].w + kPad), ch = Up(sizes[i].h + kPad);
     int bestX = -1, bestTop = 0;
-    for (size_t k = 0; k < skyline.size() && skyline[k].x + cw <= width; ++k) {
+    for (size_t k = 0; k < skyline.size() && skyline[k].x + sizes[i].w <= width; ++k) {
       int top = 0;
       for (size_t j = k; j < skyline.size() && skyline[j].x < skyline[k].x + cw; ++j) top = std::max(top, skyline[j].y);
       if (bestX < 0 || top < bestTop) bestX = skyline[k].x, bestTop = top;
     }
     if (bestX < 0) return {INT_MAX / 2, INT_MAX / 2};  // wider than the atlas
-    placed[i] = {bestX + kPad, bestTop + kPad, sizes[i].w, sizes[i].h};
+    placed[i] = {bestX, bestTop, sizes[i].w, sizes[i].h};
     std::vector<Run> next;
     for (const Run& r : skyline) {
       if (r.x < bestX) next.push_back({r.x, r.y, std::min(r.w, bestX - r.x)});
@@ -140,8 +145,8 @@ std::pair<int, int> PackInto(const std::vector<Box>& sizes, const std::vector<si
     next.push_back({bestX, bestTop + ch, cw});
     std::sort(next.begin(), next.end(), [](const Run& a, const Run& b) { return a.x < b.x; });
     skyline = std::move(next);
-    usedW = std::max(usedW, bestX + cw);
-    usedH = std::max(usedH, bestTop + ch);
+    usedW = std::max(usedW, bestX + sizes[i].w);
+    usedH = std::max(usedH, bestTop + sizes[i].h);
   }
   return {usedW, usedH};
 }
@@ -152,7 +157,7 @@ std::pair<int, int> Pack(const std::vector<Box>& sizes, std::vector<Box>& placed
   placed.assign(sizes.size(), Box{});
   if (sizes.empty()) return {0, 0};
   int widest = 0;
-  for (const Box& b : sizes) widest = std::max(widest, b.w + 2 * kPad);
+  for (const Box& b : sizes) widest = std::max(widest, b.w);
   std::vector<size_t> order(sizes.size());
   std::iota(order.begin(), order.end(), size_t{0});
   std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizes[a].h > sizes[b].h; });

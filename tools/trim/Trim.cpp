@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <numeric>
 #include <sstream>

@@ -3,6 +3,9 @@ writes the atlas as one SVG, so a whole sheet costs a single rasterisation.
 
 The .sheet lines keep the pieces' documented order whatever their place in the
 atlas: the game reads "all sprites of a sheet in order" from the file order.
+
+Once rasterised, a sheet is trimmed and packed again by brawnelle-trim (tools/trim),
+which keeps the same PAD around each trimmed cell and names each piece's frame.
 """
 import math
 

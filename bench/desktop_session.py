@@ -7,7 +7,9 @@ Starts its own Xvfb (1280x1024, Mesa's software GL) and runs, with the dummy
 sound driver and a fresh preference folder:
 
   1. the bare program (brawnelle-minimal-window loop: clears and presents at
-     60 frames a second) for the idle time: its CPU share and peak RSS;
+     60 frames a second) for the idle time: its CPU share and peak RSS; and
+     briefly the same drawing one small picture (`picture`), whose peak RSS is
+     what Mesa costs once anything is drawn from a texture (its shader compiler);
   2. the game through a scripted session: the main menu left still (CPU share and
      peak RSS over the idle time), then Part 1, the Prologue tapped through for a
      while, Skip to chapter 1, Skip to the first battle, the tutorial closed and
@@ -149,8 +151,8 @@ def click(env, window, canvas):
     xdotool(env, "mousemove", "--window", window, str(x), str(y), "click", "1")
 
 
-def bare_idle(bindir, display, seconds):
-    proc = spawn([str(bindir / "brawnelle-minimal-window"), "loop"], display.env, subprocess.DEVNULL)
+def bare_idle(bindir, display, seconds, mode="loop"):
+    proc = spawn([str(bindir / "brawnelle-minimal-window"), mode], display.env, subprocess.DEVNULL)
     time.sleep(1.0)
     share = cpu_share(proc.pid, seconds)
     rss = peak_rss_mib(proc.pid)
@@ -293,6 +295,7 @@ def main():
     display = Display()
     try:
         bare_cpu, bare_rss = bare_idle(bindir, display, args.idle)
+        _, picture_rss = bare_idle(bindir, display, 3, "picture")
         run = session(bindir, display, work, args.idle, at, args.rounds)
         game_start, bare_start = startup(bindir, display, work, args.starts)
     finally:
@@ -303,6 +306,7 @@ def main():
     print(f"{'CPU, menu still (% of a core)':44} {run['menu_idle_cpu']:10.1f} {bare_cpu:10.1f}")
     print(f"{'peak RSS, menu still (MiB)':44} {run['menu_idle_rss']:10.1f} {bare_rss:10.1f}")
     print(f"{'peak RSS, menu..battle (MiB)':44} {run['session_rss']:10.1f} {bare_rss:10.1f}")
+    print(f"{'peak RSS, bare SDL drawing one picture (MiB)':44} {'':10} {picture_rss:10.1f}")
     print(f"{'start to first frame (ms, median)':44} {game_start:10.1f} {bare_start:10.1f}"
           f"   ratio {game_start / bare_start:.2f}")
     for label, scenes in (("story", {"00.Prologue", "01.Ch1"}), ("battle", {"01.Act1"})):

@@ -6,6 +6,9 @@
 //   brawnelle-minimal-window        presents once and quits
 //   brawnelle-minimal-window loop   clears and presents at 60 frames a second
 //                                   until the window is closed (or SIGTERM)
+//   brawnelle-minimal-window picture  the same, drawing one small translucent
+//                                   picture as well: what the GL driver costs a
+//                                   program once it draws any picture at all
 #include <SDL.h>
 
 #include <cstdio>
@@ -14,7 +17,9 @@
 #include "platform/sdl/DesktopRuntime.h"
 
 int main(int argc, char** argv) {
-  const bool loop = argc > 1 && std::string_view(argv[1]) == "loop";
+  const std::string_view mode = argc > 1 ? argv[1] : "";
+  const bool picture = mode == "picture";
+  const bool loop = mode == "loop" || picture;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
   SDL_Rect usable{};
   const SDL_Point size = platform::InitialWindowSize(SDL_GetDisplayUsableBounds(0, &usable) == 0 ? usable.h : 0);
@@ -24,6 +29,15 @@ int main(int argc, char** argv) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) return 1;
+  SDL_Texture* texture = nullptr;
+  if (picture) {
+    if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888)) {
+      SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 160, 64, 128));
+      texture = SDL_CreateTextureFromSurface(renderer, surface);
+      SDL_FreeSurface(surface);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+  }
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 next = SDL_GetPerformanceCounter();
   bool running = true, first = true;
@@ -33,6 +47,10 @@ int main(int argc, char** argv) {
       if (event.type == SDL_QUIT) running = false;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    if (texture) {
+      const SDL_FRect at{16, 16, 96, 96};
+      SDL_RenderCopyF(renderer, texture, nullptr, &at);
+    }
     SDL_RenderPresent(renderer);
     if (first) {
       std::fprintf(stderr, "{\"event\":\"presented\"}\n");
@@ -45,6 +63,7 @@ int main(int argc, char** argv) {
     if (next > now) SDL_Delay(static_cast<Uint32>((next - now) * 1000 / frequency));
     else next = now;
   }
+  if (texture) SDL_DestroyTexture(texture);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();

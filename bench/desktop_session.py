@@ -160,6 +160,16 @@ def bare_idle(bindir, display, seconds, mode="loop"):
     return share, rss
 
 
+def punch(env, window, at, seconds):
+    """Punches left and right at a brisk pace for a while."""
+    end = time.monotonic() + seconds
+    side = 0
+    while time.monotonic() < end:
+        click(env, window, at["left" if side % 2 == 0 else "right"])
+        side += 1
+        time.sleep(0.35)
+
+
 def rounds(env, window, trace, pid, at, count):
     """Menu and battle again and again: the resident memory at each."""
     taken = []
@@ -182,12 +192,7 @@ def rounds(env, window, trace, pid, at, count):
             click(env, window, at["skip"])
         wait_for_count(trace, '"name":"01.Act1"', round_, 30)
         time.sleep(3)
-        end = time.monotonic() + 5
-        side = 0
-        while time.monotonic() < end:
-            click(env, window, at["left" if side % 2 == 0 else "right"])
-            side += 1
-            time.sleep(0.35)
+        punch(env, window, at, 5)
     taken.append(("battle", resident_mib(pid)))
     return taken
 
@@ -224,12 +229,7 @@ def session(bindir, display, work, idle, at, count):
         time.sleep(3)
         click(env, window, at["close"])
         time.sleep(1)
-        end = time.monotonic() + 20
-        side = 0
-        while time.monotonic() < end:
-            click(env, window, at["left" if side % 2 == 0 else "right"])
-            side += 1
-            time.sleep(0.35)
+        punch(env, window, at, 20)
         result["session_rss"] = peak_rss_mib(proc.pid)
         (work / "smaps.txt").write_text(Path(f"/proc/{proc.pid}/smaps").read_text())
         result["rounds"] = rounds(env, window, trace, proc.pid, at, count)

@@ -45,6 +45,13 @@ struct FrozenSceneRun : GameRun {
     Find("GO_Setting")->SetActive(true);
     Frame();
   }
+
+  void OpenTutorial() {
+    engine().SetTimeScale(0);
+    state().SetShowTutorial(true);
+    Find("GO_Tutorial")->SetActive(true);
+    Frame();
+  }
 };
 
 TEST(Popups, SettingsOverAFrozenSceneOffersMainAndItsOwnClose) {
@@ -222,16 +229,10 @@ TEST(Popups, ReviewOpensTheStoreAndCloses) {
 
 TEST(Popups, TutorialPagesStopAtBothEndsAndThePageIsKept) {
   FrozenSceneRun run;
-  auto open = [&run] {
-    run.engine().SetTimeScale(0);
-    run.state().SetShowTutorial(true);
-    run.Find("GO_Tutorial")->SetActive(true);
-    run.Frame();
-  };
   auto picture = [&run] {
     return run.Find("GO_Tutorial/Img_Background")->GetComponent<engine::Image>()->sprite->path;
   };
-  open();
+  run.OpenTutorial();
   EXPECT_EQ(picture(), "Img_Tutorial/1");
   run.Tap("GO_Tutorial/OnClickPrev");
   EXPECT_EQ(picture(), "Img_Tutorial/1");
@@ -241,17 +242,14 @@ TEST(Popups, TutorialPagesStopAtBothEndsAndThePageIsKept) {
   run.Tap("GO_Tutorial/OnClickClose");
   run.Wait(0.5f);
   EXPECT_FALSE(run.state().GetShowTutorial());
-  open();
+  run.OpenTutorial();
   auto* tutorial = run.Find("GO_Tutorial")->GetComponent<game::TutorialController>();
   EXPECT_EQ(tutorial->iPage, 7);
 }
 
 TEST(Popups, TheNextTutorialPictureIsAskedForBeforeNextShowsIt) {
   FrozenSceneRun run;
-  run.engine().SetTimeScale(0);
-  run.state().SetShowTutorial(true);
-  run.Find("GO_Tutorial")->SetActive(true);
-  run.Frame();
+  run.OpenTutorial();
   const engine::Resources& resources = run.engine().resources();
   auto asked = [&](const std::string& file) {
     const std::vector<std::string>& files = resources.sceneFiles();
@@ -276,10 +274,7 @@ TEST(Popups, EveryTutorialPageShowsExactlyItsBlocks) {
                {4, true, true, false, false},  {5, false, false, true, false}, {6, true, true, true, false},
                {7, false, false, true, false}, {8, true, true, true, true}};
   FrozenSceneRun run;
-  run.engine().SetTimeScale(0);
-  run.state().SetShowTutorial(true);
-  run.Find("GO_Tutorial")->SetActive(true);
-  run.Frame();
+  run.OpenTutorial();
   auto expectPage = [&run](const Page& p) {
     EXPECT_EQ(run.Shown("GO_Tutorial/GO_Text1"), p.text1) << "page " << p.page;
     EXPECT_EQ(run.Shown("GO_Tutorial/GO_Text2"), p.text2) << "page " << p.page;

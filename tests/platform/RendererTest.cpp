@@ -17,6 +17,7 @@
 #include "engine/Text.h"
 #include "platform/headless/Runtime.h"
 #include "platform/sdl/OffscreenShot.h"
+#include "tests/support/Shot.h"
 
 namespace {
 
@@ -24,9 +25,8 @@ namespace fs = std::filesystem;
 using engine::Color;
 using engine::GameObject;
 
-struct Rgb {
-  int r, g, b;
-};
+using test_shots::Rgb;
+using test_shots::Shot;
 
 void WritePicture(const fs::path& file, int w, int h, std::function<Rgb(int x, int y)> colour) {
   fs::create_directories(file.parent_path());
@@ -40,42 +40,6 @@ void WritePicture(const fs::path& file, int w, int h, std::function<Rgb(int x, i
   ASSERT_EQ(IMG_SavePNG(s, file.c_str()), 0);
   SDL_FreeSurface(s);
 }
-
-class Shot {
- public:
-  explicit Shot(const fs::path& png) {
-    if (SDL_Surface* loaded = IMG_Load(png.c_str())) {
-      surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-      SDL_FreeSurface(loaded);
-    }
-  }
-  ~Shot() { SDL_FreeSurface(surface_); }
-  bool ok() const { return surface_ != nullptr; }
-  int width() const { return surface_->w; }
-  int height() const { return surface_->h; }
-  Rgb At(int x, int y) const {
-    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
-    const Uint32 p = reinterpret_cast<const Uint32*>(row)[x];
-    Uint8 r, g, b;
-    SDL_GetRGB(p, surface_->format, &r, &g, &b);
-    return {r, g, b};
-  }
-  // Pixels of a canvas point in a 720 x 1280 shot: origin at the centre, y up.
-  Rgb Canvas(float x, float y) const { return At(static_cast<int>(360 + x), static_cast<int>(640 - y)); }
-  // How many pixels of a row range are brighter than dark grey.
-  int LitIn(int x0, int y0, int x1, int y1) const {
-    int lit = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) {
-        const Rgb c = At(x, y);
-        if (c.r + c.g + c.b > 200) ++lit;
-      }
-    return lit;
-  }
-
- private:
-  SDL_Surface* surface_ = nullptr;
-};
 
 MATCHER_P2(Near, expected, tolerance, "") {
   return std::abs(arg.r - expected.r) <= tolerance && std::abs(arg.g - expected.g) <= tolerance &&

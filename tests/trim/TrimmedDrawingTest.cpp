@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/headless/Runtime.h"
 #include "platform/sdl/OffscreenShot.h"
 #include "tests/support/Files.h"
+#include "tests/support/Shot.h"
 #include "tools/trim/Trim.h"
 
 namespace {
@@ -25,37 +27,14 @@ struct Way {
   float fill;
 };
 
-// Pixels of a shot, as ARGB words.
-class Pixels {
- public:
-  explicit Pixels(const std::string& png) {
-    if (SDL_Surface* loaded = IMG_Load(png.c_str())) {
-      surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-      SDL_FreeSurface(loaded);
-    }
-  }
-  ~Pixels() { SDL_FreeSurface(surface_); }
-  Pixels(const Pixels&) = delete;
-  Pixels& operator=(const Pixels&) = delete;
-  bool ok() const { return surface_ != nullptr; }
-  int w() const { return surface_->w; }
-  int h() const { return surface_->h; }
-  // The largest difference of the colour channels at a pixel.
-  int Difference(const Pixels& other, int x, int y) const {
-    const Uint32 a = At(x, y), b = other.At(x, y);
-    int most = 0;
-    for (int shift = 0; shift < 24; shift += 8)
-      most = std::max(most, std::abs(static_cast<int>(a >> shift & 0xff) - static_cast<int>(b >> shift & 0xff)));
-    return most;
-  }
-  bool Lit(int x, int y) const { return (At(x, y) & 0xffffff) != 0; }
+using test_shots::Rgb;
+using test_shots::Shot;
 
- private:
-  Uint32 At(int x, int y) const {
-    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch)[x];
-  }
-  SDL_Surface* surface_ = nullptr;
-};
+// The largest difference of the colour channels of two shots at a pixel.
+int Difference(const Shot& one, const Shot& other, int x, int y) {
+  const Rgb a = one.At(x, y), b = other.At(x, y);
+  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
 
 class TrimmedDrawingTest : public ::testing::Test {
  protected:
@@ -123,17 +102,15 @@ TEST_F(TrimmedDrawingTest, TheShotsAreTheSame) {
     for (const Way& way : kWays) {
       SCOPED_TRACE(std::string(way.what) + " at " + std::to_string(width));
       engine::Vec2 partSize;
-      const Pixels full(Shoot("Img/full", way, width, height));
-      const Pixels part(Shoot("Img/part", way, width, height, &partSize));
+      const Shot full(Shoot("Img/full", way, width, height));
+      const Shot part(Shoot("Img/part", way, width, height, &partSize));
       ASSERT_TRUE(full.ok() && part.ok());
       EXPECT_EQ(partSize.x, 160) << "a picture's own size is its frame's";
       EXPECT_EQ(partSize.y, 120);
       int lit = 0, differ = 0;
-      for (int y = 0; y < full.h(); ++y)
-        for (int x = 0; x < full.w(); ++x) {
-          lit += full.Lit(x, y);
-          differ += full.Difference(part, x, y) > 1;
-        }
+      lit = full.LitIn(0, 0, full.width(), full.height());
+      for (int y = 0; y < full.height(); ++y)
+        for (int x = 0; x < full.width(); ++x) differ += Difference(full, part, x, y) > 1;
       EXPECT_EQ(differ, 0) << "of " << lit << " lit";
       if (way.fill > 0.3f) {
         EXPECT_GT(lit, width * 2) << "the fixture shows";

@@ -258,10 +258,13 @@ void Renderer::FollowScene(engine::Engine& engine) {
   std::unordered_set<std::string> keep = FilesOf(engine.scenes().activeName());
   keep.insert(resources.sceneFiles().begin(), resources.sceneFiles().end());
   KeepRequests(keep);
-  askedNoted_ = askedListed_ = askedFirst_ = askedAhead_ = 0;
-  ahead_.clear();
+  AskAfresh();
+  ReleasePicturesBut([&](const std::string& file, const Picture&) { return keep.contains(file); });
+}
+
+void Renderer::ReleasePicturesBut(const std::function<bool(const std::string&, const Picture&)>& keep) {
   for (auto it = pictures_.begin(); it != pictures_.end();) {
-    if (keep.contains(it->first)) {
+    if (keep(it->first, it->second)) {
       ++it;
       continue;
     }
@@ -283,9 +286,11 @@ void Renderer::KeepRequests(const std::unordered_set<std::string>& keep) {
 }
 
 void Renderer::ForgetRequests() {
-  if (decoder_) decoder_->Cancel();
-  requested_.clear();
-  requestedBytes_ = 0;
+  KeepRequests({});
+  AskAfresh();
+}
+
+void Renderer::AskAfresh() {
   askedNoted_ = askedListed_ = askedFirst_ = askedAhead_ = 0;
   ahead_.clear();
 }
@@ -333,14 +338,8 @@ void Renderer::LetGoOfTheGoingScene(engine::Engine& engine) {
   if (next.empty() || lettingGo_ == scene_) return;
   lettingGo_ = scene_;
   const std::unordered_set<std::string> keep = FilesOf(next);
-  for (auto it = pictures_.begin(); it != pictures_.end();) {
-    if (keep.contains(it->first) || it->second.lastUsed == frame_) {
-      ++it;
-      continue;
-    }
-    Release(it->second);
-    it = pictures_.erase(it);
-  }
+  ReleasePicturesBut(
+      [&](const std::string& file, const Picture& picture) { return keep.contains(file) || picture.lastUsed == frame_; });
   askedFirst_ = askedAhead_ = 0;
 }
 

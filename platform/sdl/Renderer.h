@@ -19,13 +19,14 @@
 // Pictures are decoded while a scene comes in (Preload, from the files the scene
 // asked for and those the asset manifest says it reads), kept at the size the
 // window shows them at, and let go when the scene goes; while a scene fades out
-// for the next, the next one's first pictures are read already; rendered texts are kept by text, size and style for the scene's
-// life. What is held stays within a budget of bytes: past it, what the frame does
+// for the next, the next one's first pictures are read already. Rendered texts
+// are kept by text, size and style for the scene's life. What is held stays within a budget of bytes: past it, what the frame does
 // not show goes first, the longest unused first. A steady frame uploads nothing
 // and allocates nothing.
 
 #include <SDL.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -166,6 +167,10 @@ class Renderer {
   // those of the files in `keep`.
   void KeepRequests(const std::unordered_set<std::string>& keep);
   void ForgetRequests();
+  // The read-ahead starts again from the first of the scene's files.
+  void AskAfresh();
+  // Lets go of the pictures `keep` does not keep.
+  void ReleasePicturesBut(const std::function<bool(const std::string&, const Picture&)>& keep);
   // A request answered (read, or claimed for drawing): its bytes leave the count.
   void Answered(const std::string& file);
   size_t Estimate(int fileWidth, int fileHeight) const;

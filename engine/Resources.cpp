@@ -58,6 +58,20 @@ bool NamedFrame(int w, int h, int offsetX, int offsetY, int frameW, int frameH) 
   return frameW <= kMaxFrameSide && frameH <= kMaxFrameSide && FitsInFrame(w, h, offsetX, offsetY, frameW, frameH);
 }
 
+// Walks a PNG's chunks from its head up to its pixels: `visit(type, at, length)`
+// for each chunk whose length and type lie in the head (its data may not), `at`
+// where the chunk starts, until `visit` returns false.
+template <typename Visit>
+void WalkHeadChunks(std::string_view head, Visit visit) {
+  const auto* bytes = reinterpret_cast<const unsigned char*>(head.data());
+  for (size_t at = 8; at + 8 <= head.size();) {
+    const uint32_t length = BigEndian32(bytes + at);
+    const std::string_view type = head.substr(at + 4, 4);
+    if (type == "IDAT" || type == "IEND" || !visit(type, at, length)) return;
+    at += 12 + size_t(length);
+  }
+}
+
 // The frame a PNG's oFFs and vpAg chunks name; untouched when they are not both
 // there, whole and in pixels.
 void ReadFrameChunks(std::string_view head, PictureFrame& frame) {
@@ -65,11 +79,8 @@ void ReadFrameChunks(std::string_view head, PictureFrame& frame) {
   bool offset = false, page = false;
   int offsetX = 0, offsetY = 0, frameW = 0, frameH = 0;
   // Each chunk: its data's length, its type, the data, the CRC of type and data.
-  for (size_t at = 8; at + 12 <= head.size();) {
-    const uint32_t length = BigEndian32(bytes + at);
-    if (length > head.size() - at - 12) break;  // runs past what was read
-    const std::string_view type = head.substr(at + 4, 4);
-    if (type == "IDAT" || type == "IEND") break;
+  WalkHeadChunks(head, [&](std::string_view type, size_t at, uint32_t length) {
+    if (at + 12 + size_t(length) > head.size()) return false;  // runs past what was read
     const unsigned char* data = bytes + at + 8;
     const bool sound = length == 9 && data[8] == 0 && ChunkCrc(bytes + at + 4, 4 + length) == BigEndian32(data + length);
     if (sound && type == "oFFs") {
@@ -82,8 +93,8 @@ void ReadFrameChunks(std::string_view head, PictureFrame& frame) {
       frameW = static_cast<int>(BigEndian32(data));
       frameH = static_cast<int>(BigEndian32(data + 4));
     }
-    at += 12 + length;
-  }
+    return true;
+  });
   if (offset && page && NamedFrame(frame.w, frame.h, offsetX, offsetY, frameW, frameH)) {
     frame.offsetX = offsetX;
     frame.offsetY = offsetY;
@@ -117,6 +128,16 @@ std::pair<int, int> ImageSize(std::string_view head, bool svg) {
   const auto* bytes = reinterpret_cast<const unsigned char*>(head.data());
   if (head.size() < kPngHead || std::memcmp(bytes, kPng, 8) != 0) return {0, 0};
   return {static_cast<int>(BigEndian32(bytes + 16)), static_cast<int>(BigEndian32(bytes + 20))};
+}
+
+bool IsOpaquePng(std::string_view head) {
+  if (head.size() < 33 || (static_cast<unsigned char>(head[25]) & 4) != 0) return false;  // colour type with alpha
+  bool transparentColour = false;
+  WalkHeadChunks(head, [&](std::string_view type, size_t, uint32_t) {
+    transparentColour = type == "tRNS";
+    return !transparentColour;
+  });
+  return !transparentColour;
 }
 
 bool IsPictureFile(std::string_view file) {

@@ -124,6 +124,10 @@ struct PictureFrame {
 // picture is its own frame. Reads the first 4 KiB of the file.
 PictureFrame ReadImageFrame(const std::string& file);
 PictureFrame ImageFrame(std::string_view head, bool svg);
+// Whether a PNG has no transparency at all, from its first bytes: no alpha
+// channel and no transparent colour before its pixels; false for a head too short
+// to tell.
+bool IsOpaquePng(std::string_view head);
 // Whether a rectangle of w x h at (offsetX, offsetY) lies inside a frame of
 // frameW x frameH.
 bool FitsInFrame(int w, int h, int offsetX, int offsetY, int frameW, int frameH);

@@ -4,7 +4,6 @@
 // manifest, engine/SceneFiles.h).
 
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -13,6 +12,7 @@
 
 #include "engine/DrawList.h"
 #include "engine/Files.h"
+#include "engine/Resources.h"
 #include "engine/SceneFiles.h"
 #include "game/layout/Scenes.h"
 #include "game/state/Catalogue.h"
@@ -54,19 +54,10 @@ platform::headless::Options For(std::string_view language, const std::string& as
   return {.language = std::string(language), .screenWidth = 720, .screenHeight = 1280, .seed = 1, .assets = assets};
 }
 
-// Whether a PNG file has no transparency at all: no alpha channel and no
-// transparent colour before its pixels.
+// Whether a PNG file has no transparency at all.
 bool OpaquePng(const std::string& file) {
   const std::optional<std::string> head = engine::files::ReadHead(file, 4096);
-  if (!head || head->size() < 33 || (static_cast<unsigned char>((*head)[25]) & 4) != 0) return false;
-  for (size_t at = 8; at + 8 <= head->size();) {
-    const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>((*head)[at + i])); };
-    const std::string_view type = std::string_view(*head).substr(at + 4, 4);
-    if (type == "tRNS") return false;
-    if (type == "IDAT") return true;
-    at += 12 + (byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3));
-  }
-  return true;
+  return head && engine::IsOpaquePng(*head);
 }
 
 // Whether a command draws an opaque picture over the whole canvas, unclipped.

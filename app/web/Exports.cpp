@@ -35,7 +35,6 @@ BRAWNELLE_EXPORT(scratch) char* brawnelle_scratch(size_t size) {
   return scratch.data();
 }
 
-// Starts the game at its first scene; the language is in the scratch buffer.
 // The language the game plays in from the browser's languages in the scratch
 // buffer, ':'-separated tags in the order it prefers them: the first that names
 // one, English when none does.
@@ -45,6 +44,7 @@ BRAWNELLE_EXPORT(language_name) const char* brawnelle_language_name(size_t tagsL
   return name.c_str();
 }
 
+// Starts the game at its first scene; the language is in the scratch buffer.
 BRAWNELLE_EXPORT(start) void brawnelle_start(size_t languageLength, uint32_t seedHigh, uint32_t seedLow, int width, int height) {
   runtime.reset();
   const uint64_t seed = uint64_t(seedHigh) << 32 | seedLow;

@@ -23,11 +23,6 @@ std::string Number(float value) {
   return text;
 }
 
-bool AnyPopupFlag(const game::Singleton* state) {
-  return state && (state->bShowOptionPopup || state->bShowListPopup1 || state->bShowListPopup2 ||
-                   state->bShowListPopup3 || state->bShowTutorial || state->bShowReview);
-}
-
 // Every scene the tools load, with a stage code that belongs to it (-1: none).
 struct SceneEntry {
   int stage;
@@ -91,7 +86,7 @@ EventPicker::Input EventPicker::Tap(platform::headless::Runtime& run, engine::Ve
 EventPicker::Input EventPicker::Key(const SceneView& view) {
   // Back a third of the time; in a battle the arrows are what a player presses.
   if (random_.Range(0, 3) == 0) {
-    const bool quits = view.kind == SceneKind::Menu && !AnyPopupFlag(view.state);
+    const bool quits = view.kind == SceneKind::Menu && !(view.state && view.state->AnyPopupUp());
     return {{"key back"}, quits};
   }
   static const char* const kBattleKeys[] = {"left", "right", "up"};

@@ -316,7 +316,7 @@ bool StoryController::ScreenTakesTaps() const {
   // backlog, the title card and the loading screen lie over it; a scene on its way
   // out takes no more lines.
   auto shown = [](const GameObject* object) { return object && object->activeInHierarchy(); };
-  return !S_Singleton->GetShowOptionPopup() && !S_Singleton->GetShowReview() && !bLog &&
+  return !S_Singleton->AnyPopupUp() && !bLog &&
          !shown(GO_CoverBackground) && !shown(GO_Loading) && !engine().scenes().loading();
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/ScreenFit.h"
 #include "engine/Text.h"
 
 namespace engine {
@@ -61,8 +62,6 @@ struct DrawCommand {
 
 class DrawList {
  public:
-  static constexpr float kCanvasWidth = 720;
-  static constexpr float kCanvasHeight = 1280;
   // A particle without a picture is a small square of its colour.
   static constexpr float kBareParticleSize = 12;
 

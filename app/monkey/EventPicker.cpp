@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/ScreenFit.h"
 #include "engine/Slider.h"
 #include "game/state/Catalogue.h"
 #include "game/state/Singleton.h"
@@ -14,8 +15,8 @@ constexpr int kMaxWaitFrames = 120;
 // Out of this many quitting inputs, all but one are drawn again.
 constexpr int kQuitOdds = 10;
 // Half the reference canvas, in canvas units.
-constexpr int kHalfWidth = 360;
-constexpr int kHalfHeight = 640;
+constexpr int kHalfWidth = static_cast<int>(engine::kCanvas.x / 2);
+constexpr int kHalfHeight = static_cast<int>(engine::kCanvas.y / 2);
 
 std::string Number(float value) {
   char text[32];

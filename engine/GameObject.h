@@ -82,6 +82,8 @@ class GameObject {
   // Calls the named public method on the controllers of this object. Returns whether
   // one of them knew the method.
   bool SendMessage(std::string_view method, std::optional<int> arg = std::nullopt);
+  // Whether one of its controllers has the method, asked without calling it.
+  bool Knows(std::string_view method);
 
   bool live() const { return live_; }
   bool pendingDestroy() const { return pendingDestroy_; }

@@ -37,7 +37,7 @@ inline const CallByName* CallOf(const Action& action) { return action.target<Cal
 
 // A method of a controller, called while the controller lives.
 template <class T>
-Action Call(T& controller, void (T::*method)()) {
+Action Call(std::type_identity_t<T>& controller, void (T::*method)()) {
   static_assert(std::is_base_of_v<Behaviour, T>, "a typed call is made on a controller");
   return [handle = controller.gameObject().handle(), &controller, method] {
     if (GameObject* object = handle.get(); object && !object->pendingDestroy() && !controller.destroyed())

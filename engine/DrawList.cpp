@@ -10,6 +10,7 @@
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
+#include "engine/ScreenFit.h"
 #include "engine/ScrollView.h"
 
 namespace engine {

@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "engine/Math.h"
-#include "engine/ScreenFit.h"
 #include "engine/Text.h"
 
 namespace engine {

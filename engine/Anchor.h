@@ -40,7 +40,7 @@ inline Vec2 AnchorOffset(Anchor anchor, const ScreenFit& fit) {
 // that rounding to pixels never leaves the screen's last row or column bare.
 inline float CoverScale(const ScreenFit& fit) {
   constexpr float kBleed = 1.002f;
-  return kBleed * std::max(fit.visible.x / ScreenFit::kCanvasWidth, fit.visible.y / ScreenFit::kCanvasHeight);
+  return kBleed * std::max(fit.visible.x / kCanvas.x, fit.visible.y / kCanvas.y);
 }
 
 }  // namespace engine

@@ -8,6 +8,13 @@ namespace engine {
 
 Behaviour::~Behaviour() = default;
 
+bool Behaviour::Knows(std::string_view method) {
+  callsHeld_ = true;
+  const bool known = Invoke(method, std::nullopt);
+  callsHeld_ = false;
+  return known;
+}
+
 void Behaviour::StartRoutine(std::string name, Routine routine) {
   // A hidden or destroyed controller runs no routines.
   if (destroyed_ || !gameObject().activeInHierarchy() || routine.done()) return;

@@ -36,6 +36,13 @@ class Behaviour : public Component {
   // Calls a public method by name; returns whether this controller has it.
   // Controllers answer from a table of their own (see MethodTable).
   virtual bool Invoke(std::string_view /*method*/, std::optional<int> /*arg*/) { return false; }
+  // Whether this controller has the method, asked without calling it: Invoke runs
+  // with calls held, which MethodTable honours. A controller that answers some
+  // names by other means acts on them only when its calls are not held.
+  bool Knows(std::string_view method);
+  // The names this controller's own data calls by (a story's cue sounds, say) that
+  // resolve to nothing; the scene's wiring check reports them.
+  virtual std::vector<std::string> UnknownNames() const { return {}; }
 
   // The driver's dump: a controller that has state worth showing names its key
   // ("state", "story", "battle") and writes one JSON object.
@@ -50,8 +57,14 @@ class Behaviour : public Component {
   int RunningRoutines(std::string_view name) const;
 
   bool started() const { return started_; }
+  bool destroyed() const { return destroyed_; }
+
+ protected:
+  bool callsHeld() const { return callsHeld_; }
 
  private:
+  template <class T>
+  friend class MethodTable;
   friend class Engine;
   friend class GameObject;
   struct Run {
@@ -69,6 +82,7 @@ class Behaviour : public Component {
   bool awoken_ = false;
   bool started_ = false;
   bool destroyed_ = false;
+  bool callsHeld_ = false;
 };
 
 // A constant table of a controller's public methods, so that Invoke reads as data:
@@ -92,6 +106,7 @@ class MethodTable {
   bool Call(T& self, std::string_view method, std::optional<int> arg) const {
     for (const Entry& e : entries_) {
       if (e.name != method) continue;
+      if (self.callsHeld_) return true;
       if (e.plain) (self.*e.plain)();
       else (self.*e.withInt)(arg.value_or(0));
       return true;

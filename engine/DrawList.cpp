@@ -10,6 +10,7 @@
 #include "engine/Image.h"
 #include "engine/ParticleSystem.h"
 #include "engine/Resources.h"
+#include "engine/ScreenFit.h"
 #include "engine/ScrollView.h"
 
 namespace engine {
@@ -20,8 +21,8 @@ bool EndsWith(std::string_view text, std::string_view tail) {
   return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-float ToCanvasX(float worldX) { return worldX + DrawList::kCanvasWidth / 2; }
-float ToCanvasY(float worldY) { return DrawList::kCanvasHeight / 2 - worldY; }
+float ToCanvasX(float worldX) { return worldX + kCanvas.x / 2; }
+float ToCanvasY(float worldY) { return kCanvas.y / 2 - worldY; }
 
 // A number as the JSON of a list shows it: to a thousandth, with no "-0".
 std::string Number(float value) {

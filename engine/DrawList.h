@@ -61,8 +61,6 @@ struct DrawCommand {
 
 class DrawList {
  public:
-  static constexpr float kCanvasWidth = 720;
-  static constexpr float kCanvasHeight = 1280;
   // A particle without a picture is a small square of its colour.
   static constexpr float kBareParticleSize = 12;
 

@@ -146,4 +146,11 @@ bool GameObject::SendMessage(std::string_view method, std::optional<int> arg) {
   return known;
 }
 
+bool GameObject::Knows(std::string_view method) {
+  for (size_t i = 0; i < components_.size(); ++i)
+    if (auto* behaviour = dynamic_cast<Behaviour*>(components_[i].get()); behaviour && !behaviour->destroyed_)
+      if (behaviour->Knows(method)) return true;
+  return false;
+}
+
 }  // namespace engine

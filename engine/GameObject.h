@@ -77,18 +77,13 @@ class GameObject {
       if (auto* t = dynamic_cast<T*>(c.get())) return t;
     return nullptr;
   }
-  template <class T>
-  T* GetComponentInChildren() {
-    if (auto* t = GetComponent<T>()) return t;
-    for (auto& child : children_)
-      if (auto* t = child->GetComponentInChildren<T>()) return t;
-    return nullptr;
-  }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
   // Calls the named public method on the controllers of this object. Returns whether
   // one of them knew the method.
   bool SendMessage(std::string_view method, std::optional<int> arg = std::nullopt);
+  // Whether one of its controllers has the method, asked without calling it.
+  bool Knows(std::string_view method);
 
   bool live() const { return live_; }
   bool pendingDestroy() const { return pendingDestroy_; }

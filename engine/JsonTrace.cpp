@@ -45,4 +45,8 @@ void JsonTrace::Tap(const std::string& target, bool missed) {
   Write("tap", members);
 }
 
+void JsonTrace::UnknownCall(const std::string& object, const std::string& name) {
+  Write("unknown-call", JsonObject().Add("object", object).Add("name", name));
+}
+
 }  // namespace engine

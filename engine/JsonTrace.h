@@ -36,6 +36,7 @@ class JsonTrace : public Trace {
   void Save() override;
   void TimeScale(float value) override;
   void Tap(const std::string& target, bool missed) override;
+  void UnknownCall(const std::string& object, const std::string& name) override;
 
   // Writes one line: frame, time, the event's name, then `members` in their order.
   void Write(const std::string& event, const JsonObject& members = {});

@@ -26,7 +26,6 @@ struct Color {
   float r = 1, g = 1, b = 1, a = 1;
   friend bool operator==(Color, Color) = default;
   static constexpr Color White() { return {1, 1, 1, 1}; }
-  static constexpr Color Black() { return {0, 0, 0, 1}; }
 };
 
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }

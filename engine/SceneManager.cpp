@@ -1,6 +1,15 @@
 #include "engine/SceneManager.h"
 
+#include "engine/Wiring.h"
+
 namespace engine {
+
+void SceneManager::Register(const std::string& name, Builder build) {
+  builders_[name] = [build = std::move(build)](GameObject& root) {
+    build(root);
+    ReportUnknownCalls(root);
+  };
+}
 
 void SceneManager::Load(const std::string& name) {
   pending_ = name;

@@ -1,6 +1,7 @@
 #pragma once
 // Scenes registered by name and built by code. Loading replaces the active scene
-// between frames; an asynchronous load reports when it is done.
+// between frames; an asynchronous load reports when it is done. A scene's calls by
+// name are checked as it is built (Wiring.h).
 
 #include <functional>
 #include <map>
@@ -17,7 +18,7 @@ class SceneManager {
  public:
   using Builder = std::function<void(GameObject& root)>;
 
-  void Register(const std::string& name, Builder build) { builders_[name] = std::move(build); }
+  void Register(const std::string& name, Builder build);
   bool Has(const std::string& name) const { return builders_.contains(name); }
 
   // The scene is replaced at the start of the next frame.

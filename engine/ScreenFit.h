@@ -15,18 +15,18 @@
 
 namespace engine {
 
-struct ScreenFit {
-  static constexpr float kCanvasWidth = 720;
-  static constexpr float kCanvasHeight = 1280;
+// The size of the canvas every scene is laid out on, in canvas units.
+inline constexpr Vec2 kCanvas{720, 1280};
 
-  float scale = 1;                              // pixels per canvas unit
-  Vec2 pixels{kCanvasWidth, kCanvasHeight};     // the screen's size
-  Vec2 visible{kCanvasWidth, kCanvasHeight};    // the canvas rectangle the screen shows
+struct ScreenFit {
+  float scale = 1;         // pixels per canvas unit
+  Vec2 pixels = kCanvas;   // the screen's size
+  Vec2 visible = kCanvas;  // the canvas rectangle the screen shows
 
   static ScreenFit For(int width, int height) {
     ScreenFit fit;
     fit.pixels = {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
-    fit.scale = std::min(fit.pixels.x / kCanvasWidth, fit.pixels.y / kCanvasHeight);
+    fit.scale = std::min(fit.pixels.x / kCanvas.x, fit.pixels.y / kCanvas.y);
     fit.visible = {fit.pixels.x / fit.scale, fit.pixels.y / fit.scale};
     return fit;
   }
@@ -37,7 +37,7 @@ struct ScreenFit {
   float top() const { return visible.y / 2; }
   float bottom() const { return -visible.y / 2; }
   // The canvas area added beyond 720 x 1280 on each side (one of them is 0).
-  Vec2 margin() const { return {(visible.x - kCanvasWidth) / 2, (visible.y - kCanvasHeight) / 2}; }
+  Vec2 margin() const { return {(visible.x - kCanvas.x) / 2, (visible.y - kCanvas.y) / 2}; }
 
   float PixelX(float canvasX) const { return pixels.x / 2 + canvasX * scale; }
   float PixelY(float canvasY) const { return pixels.y / 2 - canvasY * scale; }

@@ -20,6 +20,10 @@ class Trace {
   virtual void Save() {}
   virtual void TimeScale(float /*value*/) {}
   virtual void Tap(const std::string& /*target*/, bool /*missed*/) {}
+  // A call by name that nothing answers: a misspelt handler of the scene data on
+  // the object at `object`, or a cue's sound that the bank has not. Reported as a
+  // scene is built and again whenever it is called.
+  virtual void UnknownCall(const std::string& /*object*/, const std::string& /*name*/) {}
 };
 
 }  // namespace engine

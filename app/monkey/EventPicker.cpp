@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/ScreenFit.h"
 #include "engine/Slider.h"
 #include "game/state/Catalogue.h"
 #include "game/state/Singleton.h"
@@ -14,18 +15,13 @@ constexpr int kMaxWaitFrames = 120;
 // Out of this many quitting inputs, all but one are drawn again.
 constexpr int kQuitOdds = 10;
 // Half the reference canvas, in canvas units.
-constexpr int kHalfWidth = 360;
-constexpr int kHalfHeight = 640;
+constexpr int kHalfWidth = static_cast<int>(engine::kCanvas.x / 2);
+constexpr int kHalfHeight = static_cast<int>(engine::kCanvas.y / 2);
 
 std::string Number(float value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
   return text;
-}
-
-bool AnyPopupFlag(const game::Singleton* state) {
-  return state && (state->bShowOptionPopup || state->bShowListPopup1 || state->bShowListPopup2 ||
-                   state->bShowListPopup3 || state->bShowTutorial || state->bShowReview);
 }
 
 // Every scene the tools load, with a stage code that belongs to it (-1: none).
@@ -91,7 +87,7 @@ EventPicker::Input EventPicker::Tap(platform::headless::Runtime& run, engine::Ve
 EventPicker::Input EventPicker::Key(const SceneView& view) {
   // Back a third of the time; in a battle the arrows are what a player presses.
   if (random_.Range(0, 3) == 0) {
-    const bool quits = view.kind == SceneKind::Menu && !AnyPopupFlag(view.state);
+    const bool quits = view.kind == SceneKind::Menu && !(view.state && view.state->AnyPopupUp());
     return {{"key back"}, quits};
   }
   static const char* const kBattleKeys[] = {"left", "right", "up"};

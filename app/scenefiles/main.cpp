@@ -14,6 +14,7 @@
 #include "engine/Files.h"
 #include "engine/Resources.h"
 #include "engine/SceneFiles.h"
+#include "engine/ScreenFit.h"
 #include "game/layout/Scenes.h"
 #include "game/state/Catalogue.h"
 #include "game/state/Singleton.h"
@@ -26,7 +27,6 @@ constexpr int kTourFrames = 900;
 constexpr int kTapEvery = 20;
 constexpr engine::Vec2 kTapAt{0, -360};  // low in the middle, where the story's screen and most buttons answer
 constexpr std::string_view kLanguages[] = {"Korean", "English"};
-constexpr engine::Vec2 kCanvas{720, 1280};
 
 // What a scene reads only at moments a short round does not reach: a battle's
 // result music.
@@ -51,7 +51,11 @@ std::string Relative(const std::string& file, const std::string& root) {
 }
 
 platform::headless::Options For(std::string_view language, const std::string& assets) {
-  return {.language = std::string(language), .screenWidth = 720, .screenHeight = 1280, .seed = 1, .assets = assets};
+  return {.language = std::string(language),
+          .screenWidth = static_cast<int>(engine::kCanvas.x),
+          .screenHeight = static_cast<int>(engine::kCanvas.y),
+          .seed = 1,
+          .assets = assets};
 }
 
 // Whether a PNG file has no transparency at all.
@@ -63,13 +67,13 @@ bool OpaquePng(const std::string& file) {
 // Whether a command draws an opaque picture over the whole canvas, unclipped.
 bool CoversTheCanvas(const engine::DrawCommand& c) {
   return c.kind == engine::DrawCommand::Kind::Sprite && c.color.a >= 1 && c.fill >= 1 &&
-         std::abs(c.centre.x) + kCanvas.x / 2 <= c.size.x / 2 && std::abs(c.centre.y) + kCanvas.y / 2 <= c.size.y / 2 &&
+         std::abs(c.centre.x) + engine::kCanvas.x / 2 <= c.size.x / 2 && std::abs(c.centre.y) + engine::kCanvas.y / 2 <= c.size.y / 2 &&
          OpaquePng(c.sprite->file);
 }
 
 // Whether a command lies wholly beside the canvas (waiting to slide in).
 bool OffTheCanvas(const engine::DrawCommand& c) {
-  return std::abs(c.centre.x) >= (kCanvas.x + c.size.x) / 2 || std::abs(c.centre.y) >= (kCanvas.y + c.size.y) / 2;
+  return std::abs(c.centre.x) >= (engine::kCanvas.x + c.size.x) / 2 || std::abs(c.centre.y) >= (engine::kCanvas.y + c.size.y) / 2;
 }
 
 // Notes the pictures a frame of the scene shows, the topmost first, down to an

@@ -65,8 +65,8 @@ BRAWNELLE_EXPORT(resize) void brawnelle_resize(int width, int height) {
 BRAWNELLE_EXPORT(fit) const float* brawnelle_fit() {
   const engine::ScreenFit& f = runtime->fit();
   fit[0] = f.scale;
-  fit[1] = f.PixelX(-engine::ScreenFit::kCanvasWidth / 2);
-  fit[2] = f.PixelY(engine::ScreenFit::kCanvasHeight / 2);
+  fit[1] = f.PixelX(-engine::kCanvas.x / 2);
+  fit[2] = f.PixelY(engine::kCanvas.y / 2);
   return fit;
 }
 

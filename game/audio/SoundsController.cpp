@@ -46,22 +46,21 @@ void SoundsController::PlaySource(Effect effect) {
   if (engine::AudioSource* source = sources_[static_cast<size_t>(effect)]) source->Play();
 }
 
+std::optional<SoundsController::Effect> SoundsController::EffectNamed(std::string_view operation) {
+  // "PlayMiss" is the one operation whose name differs from its source's.
+  if (operation == "PlayMiss") return MissPunch;
+  if (!operation.starts_with("Play")) return std::nullopt;
+  const std::string_view effect = operation.substr(4);
+  for (size_t i = 0; i < Table().size(); ++i)
+    if (Table()[i].source.substr(3) == effect) return static_cast<Effect>(i);
+  return std::nullopt;
+}
+
 bool SoundsController::Invoke(std::string_view method, std::optional<int>) {
-  // Animation events name the play operations ("PlayPunch1"); "PlayMiss" is the
-  // one whose name differs from its source's.
-  if (method == "PlayMiss") {
-    PlayMiss();
-    return true;
-  }
-  if (!method.starts_with("Play")) return false;
-  const std::string_view effect = method.substr(4);
-  for (size_t i = 0; i < Table().size(); ++i) {
-    if (Table()[i].source.substr(3) == effect) {
-      PlaySource(static_cast<Effect>(i));
-      return true;
-    }
-  }
-  return false;
+  // Animation events name the play operations ("PlayPunch1").
+  const std::optional<Effect> effect = EffectNamed(method);
+  if (effect && !callsHeld()) PlaySource(*effect);
+  return effect.has_value();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 // never overlaps with itself while different sounds play together.
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "engine/AudioSource.h"
@@ -65,6 +66,9 @@ class SoundsController : public engine::Behaviour {
 
   // Plays by effect, for cue tables that name sounds as data.
   void PlaySource(Effect effect);
+  // The effect of a play operation's name ("PlayKnife"); nothing for a name the
+  // bank has no operation of.
+  static std::optional<Effect> EffectNamed(std::string_view operation);
 
   bool Invoke(std::string_view method, std::optional<int> arg) override;
 

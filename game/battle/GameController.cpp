@@ -156,11 +156,10 @@ void GameController::Init() {
 
 void GameController::Update() {
   const engine::Input& input = engine().input();
-  auto tutorialUp = [this] { return S_Singleton && S_Singleton->GetShowTutorial(); };
-  auto settingsUp = [this] { return S_Singleton && S_Singleton->GetShowOptionPopup(); };
+  auto popupUp = [this] { return S_Singleton && S_Singleton->AnyPopupUp(); };
   // The tutorial handles Back itself; the settings popup, when up, closes on it.
-  if (!tutorialUp() && !settingsUp() && input.GetKeyDown(engine::Key::Back)) OnClickSettings();
-  if (tutorialUp() || settingsUp()) return;
+  if (!popupUp() && input.GetKeyDown(engine::Key::Back)) OnClickSettings();
+  if (popupUp()) return;
   // The arrow keys are the three battle buttons; Up respects the button's lock
   // after a miss, as a tap would.
   if (input.GetKeyDown(engine::Key::Right)) OnClickRightButton();

@@ -185,7 +185,7 @@ engine::Routine GameController::ShowEnemyFace() {
         .Move(*GO_FaceEnemy, V_EnemyFacePosition, 1.0f)
         .SetEase(engine::Ease::OutQuad)
         .SetAutoKill(true)
-        .OnComplete(engine::Call(gameObject(), "CallbackHideEnemyFace"));
+        .OnComplete(engine::Call(*this, &GameController::CallbackHideEnemyFace));
   else
     CallbackHideEnemyFace();
 }

@@ -76,10 +76,7 @@ void GameController::BtnLanguage(int iParam) {
 
 void GameController::SaveMaxChapter() {
   const BattleInfo* battle = BattleFromStage(iStage);
-  if (!battle || !S_Singleton) return;
-  // Progress only ever grows.
-  if (battle->maxChapterOnVictory < S_Singleton->GetMaxChapter()) return;
-  S_Singleton->SetMaxChapter(battle->maxChapterOnVictory);
+  if (battle && S_Singleton) RaiseAtVictory(*S_Singleton, *battle);
 }
 
 void GameController::OnClickNext() {

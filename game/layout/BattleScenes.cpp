@@ -29,8 +29,6 @@ using Track = TweenPlayer::Track;
 
 namespace {
 
-constexpr Vec2 kCanvas{720, 1280};
-
 // Pictures of the battle screen beyond those the controller's own tables name.
 namespace art {
 constexpr const char* kSheet = battle::kInterfaceSheet;

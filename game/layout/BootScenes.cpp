@@ -15,7 +15,6 @@ using Track = TweenPlayer::Track;
 
 namespace {
 
-constexpr Vec2 kCanvas{720, 1280};
 constexpr Color kGold{1.0f, 0.84f, 0.35f, 1};
 
 }  // namespace

@@ -17,7 +17,6 @@ using Track = TweenPlayer::Track;
 
 namespace {
 
-constexpr Vec2 kCanvas{720, 1280};
 constexpr const char* kSheet = MenuController::kSheet;
 constexpr Color kInk{0.22f, 0.16f, 0.28f, 1};
 constexpr Color kGold{1.0f, 0.84f, 0.35f, 1};

@@ -15,7 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 kCanvas{720, 1280};
 constexpr Color kBackdrop{0.05f, 0.04f, 0.10f, 0.72f};
 constexpr Color kInk{0.22f, 0.16f, 0.28f, 1};
 constexpr Color kButtonInk = Color::White();

@@ -23,7 +23,6 @@ using story::StoryController;
 
 namespace {
 
-constexpr Vec2 kCanvas{720, 1280};
 constexpr Color kInk{0.16f, 0.12f, 0.22f, 1};
 constexpr Color kCream{1.0f, 0.97f, 0.9f, 1};
 constexpr Color kGold{1.0f, 0.84f, 0.35f, 1};

@@ -154,7 +154,7 @@ bool ChapterSelectController::Invoke(std::string_view method, std::optional<int>
   if (kMethods.Call(*this, method, arg)) return true;
   for (int i = 0; i < ChapterCount(); ++i) {
     if (method == ChapterHandler(data_.firstChapter + i)) {
-      OnClickChapter(i);
+      if (!callsHeld()) OnClickChapter(i);
       return true;
     }
   }

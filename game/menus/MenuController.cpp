@@ -61,15 +61,10 @@ void MenuController::InitLanguage() {
     if (engine::Text* label = labels[part - 1]) label->text = std::string(PartLabel(part, sLanguage));
 }
 
-bool MenuController::AnyPopupUp() const {
-  if (!S_Singleton) return false;
-  return S_Singleton->GetShowOptionPopup() || S_Singleton->GetShowListPopup1() ||
-         S_Singleton->GetShowListPopup2() || S_Singleton->GetShowListPopup3() || S_Singleton->GetShowTutorial();
-}
-
 void MenuController::Update() {
   // With nothing up, Back leaves the game at once: no sound, no question.
-  if (engine().input().GetKeyDown(engine::Key::Back) && !AnyPopupUp()) engine().Quit();
+  if (engine().input().GetKeyDown(engine::Key::Back) && !(S_Singleton && S_Singleton->AnyPopupUp()))
+    engine().Quit();
 }
 
 void MenuController::OnDestroy() {

@@ -72,7 +72,6 @@ class MenuController : public engine::Behaviour {
  private:
   void OpenPopup(void (Singleton::*raiseFlag)(bool), engine::GameObject* window);
   void ApplyLocks();
-  bool AnyPopupUp() const;
 };
 
 }  // namespace game

@@ -38,7 +38,7 @@ void PopupController::Close(bool withBackSound) {
   tweens.Fade(*GO_Window, 0, kCloseSeconds)
       .SetEase(engine::Ease::Linear)
       .SetUnscaled(freezesScene_)
-      .OnComplete(engine::Call(gameObject(), "CallbackShowOff"));
+      .OnComplete(engine::Call(*this, &PopupController::CallbackShowOff));
 }
 
 void PopupController::FinishClose() {

@@ -88,7 +88,6 @@ constexpr std::array<std::string_view, 20> kChapterScenes = {
 
 std::span<const StageInfo> Stages() { return kStages; }
 std::span<const BattleInfo> Battles() { return kBattles; }
-std::span<const ChapterTitle> ChapterTitles() { return kTitles; }
 
 const StageInfo* FindStage(int stage) {
   for (const StageInfo& s : kStages)
@@ -150,8 +149,8 @@ void RaiseAtSegmentEnd(Singleton& state, int raiseFrom) {
   if (raiseFrom >= 0 && state.GetMaxChapter() == raiseFrom) state.SetMaxChapter(raiseFrom + 1);
 }
 
-void RaiseAtVictory(Singleton& state, const BattleInfo& battle, int stage) {
-  if (stage / 10 >= state.GetMaxChapter()) state.SetMaxChapter(battle.maxChapterOnVictory);
+void RaiseAtVictory(Singleton& state, const BattleInfo& battle) {
+  if (battle.maxChapterOnVictory >= state.GetMaxChapter()) state.SetMaxChapter(battle.maxChapterOnVictory);
 }
 
 }  // namespace game

@@ -45,7 +45,6 @@ struct ChapterTitle {
 
 std::span<const StageInfo> Stages();
 std::span<const BattleInfo> Battles();
-std::span<const ChapterTitle> ChapterTitles();
 
 const StageInfo* FindStage(int stage);
 const BattleInfo* BattleFromStage(int stage);  // the battle entered from a story stage
@@ -65,9 +64,10 @@ bool IsKorean(std::string_view language);
 bool IsJapanese(std::string_view language);
 
 // Progress rules. A segment end raises the highest chapter only from the listed
-// value; a victory writes its value only when its chapter is not below the stored
-// one. Neither ever lowers it.
+// value; a victory writes the battle's value whenever that is not below the stored
+// one (so Next, after the victory buttons have written it, writes it again).
+// Neither ever lowers it.
 void RaiseAtSegmentEnd(Singleton& state, int raiseFrom);
-void RaiseAtVictory(Singleton& state, const BattleInfo& battle, int stage);
+void RaiseAtVictory(Singleton& state, const BattleInfo& battle);
 
 }  // namespace game

@@ -86,6 +86,11 @@ class Singleton : public engine::Behaviour {
   bool GetShowListPopup3() const { return bShowListPopup3; }
   bool GetShowTutorial() const { return bShowTutorial; }
   bool GetShowReview() const { return bShowReview; }
+  // Whether any popup of the scene is up: the settings, a chapter list, the
+  // tutorial or the review request. Back and the screen's taps wait for it.
+  bool AnyPopupUp() const {
+    return bShowOptionPopup || bShowListPopup1 || bShowListPopup2 || bShowListPopup3 || bShowTutorial || bShowReview;
+  }
 
   // Music director.
   void PlayMusic();

@@ -43,6 +43,45 @@ engine::Color* ColourOf(GameObject* object) {
   return graphic ? &graphic->color : nullptr;
 }
 
+// The stage objects by their names in the cue tables; the portraits go by theirs.
+struct NamedObject {
+  std::string_view name;
+  GameObject* StoryController::*field;
+};
+constexpr NamedObject kObjects[] = {
+    {"Background1", &StoryController::GO_Background1},
+    {"Background2", &StoryController::GO_Background2},
+    {"BlackBackground", &StoryController::GO_BlackBackground},
+    {"Illur1", &StoryController::GO_Illur1},
+    {"Illur2", &StoryController::GO_Illur2},
+    {"Illur3", &StoryController::GO_Illur3},
+    {"Smoke", &StoryController::GO_Smoke},
+    {"KnifeEvade", &StoryController::GO_KnifeEvade},
+    {"Shuriken", &StoryController::GO_Shuriken},
+    {"Rain", &StoryController::PS_Rain},
+    {"Review", &StoryController::GO_Review},
+    {"Next", &StoryController::GO_Next},
+    {"End", &StoryController::GO_End},
+};
+
+// The game state's music operations that cues name.
+struct MusicOperation {
+  std::string_view name;
+  void (Singleton::*play)();
+};
+constexpr MusicOperation kMusicOperations[] = {
+    {"FadeoutMusic", &Singleton::FadeoutMusic},
+    {"PlaySorrowMusic", &Singleton::PlaySorrowMusic},
+    {"StopMusic", &Singleton::StopMusic},
+    {"PlayMusic", &Singleton::PlayMusic},
+};
+
+const MusicOperation* MusicOperationNamed(std::string_view name) {
+  for (const MusicOperation& operation : kMusicOperations)
+    if (operation.name == name) return &operation;
+  return nullptr;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- scene start
@@ -316,7 +355,7 @@ bool StoryController::ScreenTakesTaps() const {
   // backlog, the title card and the loading screen lie over it; a scene on its way
   // out takes no more lines.
   auto shown = [](const GameObject* object) { return object && object->activeInHierarchy(); };
-  return !S_Singleton->GetShowOptionPopup() && !S_Singleton->GetShowReview() && !bLog &&
+  return !S_Singleton->AnyPopupUp() && !bLog &&
          !shown(GO_CoverBackground) && !shown(GO_Loading) && !engine().scenes().loading();
 }
 
@@ -407,7 +446,7 @@ engine::Routine StoryController::ShowLoading() {
 
 engine::Routine StoryController::PlaySoundRoutine(const SoundRoutine& routine) {
   for (const SoundBeat& beat : routine.beats) {
-    if (SC_Sounds) SC_Sounds->Invoke(beat.sound, std::nullopt);
+    PlaySound(beat.sound);
     if (beat.waitAfter > 0) co_await engine::WaitSeconds{beat.waitAfter};
   }
 }
@@ -485,7 +524,7 @@ void StoryController::ChangeCenter(GameObject* X) {
 void StoryController::MoveCenter(GameObject* X) {
   if (!X) return;
   HoldCursor();
-  engine().tweens().MoveX(*X, 0, kSlideSeconds).OnComplete(engine::Call(gameObject(), "CallbackMoveEnd"));
+  engine().tweens().MoveX(*X, 0, kSlideSeconds).OnComplete(engine::Call(*this, &StoryController::CallbackMoveEnd));
 }
 
 void StoryController::TweenBackground(GameObject* X) {
@@ -507,7 +546,7 @@ void StoryController::TweenFadeInBlack() {
 
 void StoryController::FadeThenCallBack(GameObject& X, float alpha, float seconds) {
   engine().tweens().Fade(X, alpha, seconds).SetEase(engine::Ease::Linear).OnComplete(
-      engine::Call(gameObject(), "CallbackEnd"));
+      engine::Call(*this, &StoryController::CallbackEnd));
 }
 
 void StoryController::TweenIllurFadeIn(GameObject* X) {
@@ -554,19 +593,14 @@ void StoryController::RunStep(const Step& step, bool& noMoveYet) {
     case Op::White:
       if (engine::Image* image = ImageOf(step.object)) image->color = engine::Color::White();
       break;
-    case Op::Sound:
-      if (SC_Sounds) SC_Sounds->Invoke(step.text, std::nullopt);
-      break;
+    case Op::Sound: PlaySound(step.text); break;
     case Op::Music:
-      if (!S_Singleton) break;
-      if (step.text == "FadeoutMusic") S_Singleton->FadeoutMusic();
-      else if (step.text == "PlaySorrowMusic") S_Singleton->PlaySorrowMusic();
-      else if (step.text == "StopMusic") S_Singleton->StopMusic();
-      else if (step.text == "PlayMusic") S_Singleton->PlayMusic();
+      if (const MusicOperation* music = MusicOperationNamed(step.text); !music) ReportUnknown(step.text);
+      else if (S_Singleton) (S_Singleton->*music->play)();
       break;
     case Op::Start:
-      for (const SoundRoutine& routine : book_.routines)
-        if (routine.name == step.text) StartRoutine(std::string(routine.name), PlaySoundRoutine(routine));
+      if (const SoundRoutine* routine = RoutineNamed(step.text); !routine) ReportUnknown(step.text);
+      else StartRoutine(std::string(routine->name), PlaySoundRoutine(*routine));
       break;
     case Op::Hold: HoldCursor(); break;
     case Op::Restore: RestoreCursor(); break;
@@ -588,7 +622,7 @@ void StoryController::RunStep(const Step& step, bool& noMoveYet) {
       if (!X) break;
       engine::Tween& slide = engine().tweens().MoveX(*X, step.value.x, kSlideSeconds);
       // Of two slides started together, the first one reports.
-      if (noMoveYet) slide.OnComplete(engine::Call(gameObject(), "CallbackMoveEnd"));
+      if (noMoveYet) slide.OnComplete(engine::Call(*this, &StoryController::CallbackMoveEnd));
       noMoveYet = false;
       break;
     }
@@ -597,7 +631,7 @@ void StoryController::RunStep(const Step& step, bool& noMoveYet) {
       GameObject* target = portrait && portrait->Img ? &portrait->Img->gameObject() : X;
       if (!target) break;
       engine::Tween& shake = engine().tweens().Shake(*target, kSlideSeconds, kShake);
-      if (noMoveYet) shake.OnComplete(engine::Call(gameObject(), "CallbackMoveEnd"));
+      if (noMoveYet) shake.OnComplete(engine::Call(*this, &StoryController::CallbackMoveEnd));
       noMoveYet = false;
       break;
     }
@@ -611,26 +645,7 @@ const StoryController::Portrait* StoryController::FindPortrait(std::string_view 
 }
 
 GameObject* StoryController::Object(std::string_view name) const {
-  struct Named {
-    std::string_view name;
-    GameObject* StoryController::*field;
-  };
-  static constexpr Named kObjects[] = {
-      {"Background1", &StoryController::GO_Background1},
-      {"Background2", &StoryController::GO_Background2},
-      {"BlackBackground", &StoryController::GO_BlackBackground},
-      {"Illur1", &StoryController::GO_Illur1},
-      {"Illur2", &StoryController::GO_Illur2},
-      {"Illur3", &StoryController::GO_Illur3},
-      {"Smoke", &StoryController::GO_Smoke},
-      {"KnifeEvade", &StoryController::GO_KnifeEvade},
-      {"Shuriken", &StoryController::GO_Shuriken},
-      {"Rain", &StoryController::PS_Rain},
-      {"Review", &StoryController::GO_Review},
-      {"Next", &StoryController::GO_Next},
-      {"End", &StoryController::GO_End},
-  };
-  for (const Named& named : kObjects)
+  for (const NamedObject& named : kObjects)
     if (named.name == name) return this->*named.field;
   const Portrait* portrait = FindPortrait(name);
   return portrait ? portrait->GO : nullptr;
@@ -640,6 +655,55 @@ engine::Image* StoryController::ImageOf(std::string_view name) const {
   if (const Portrait* portrait = FindPortrait(name)) return portrait->Img;
   GameObject* object = Object(name);
   return object ? object->GetComponent<engine::Image>() : nullptr;
+}
+
+// ---------------------------------------------------------------- names the cues call by
+
+const SoundRoutine* StoryController::RoutineNamed(std::string_view name) const {
+  for (const SoundRoutine& routine : book_.routines)
+    if (routine.name == name) return &routine;
+  return nullptr;
+}
+
+void StoryController::PlaySound(std::string_view operation) {
+  const std::optional<SoundsController::Effect> effect = SoundsController::EffectNamed(operation);
+  if (!effect) ReportUnknown(operation);
+  else if (SC_Sounds) SC_Sounds->PlaySource(*effect);
+}
+
+void StoryController::ReportUnknown(std::string_view name) {
+  engine().trace().UnknownCall(gameObject().Path(), std::string(name));
+}
+
+bool StoryController::Resolves(const Step& step) const {
+  switch (step.op) {
+    case Op::Sound: return SoundsController::EffectNamed(step.text).has_value();
+    case Op::Music: return MusicOperationNamed(step.text) != nullptr;
+    case Op::Start: return RoutineNamed(step.text) != nullptr;
+    default: break;
+  }
+  if (step.object.empty()) return true;
+  const auto named = [&](const NamedObject& object) { return object.name == step.object; };
+  return std::any_of(std::begin(kObjects), std::end(kObjects), named) || Contains(book_.portraits, step.object);
+}
+
+std::vector<std::string> StoryController::UnknownNames() const {
+  std::vector<std::string> unknown;
+  const auto check = [&](const Steps& steps) {
+    for (const Step& step : steps)
+      if (!Resolves(step)) unknown.emplace_back(step.object.empty() ? step.text : step.object);
+  };
+  for (const StageDirection& stage : book_.stages) {
+    check(stage.setUp);
+    for (const LineCue& line : stage.lines)
+      for (const Steps* steps : {&line.cue, &line.end, &line.move, &line.afterMove}) check(*steps);
+  }
+  for (const std::vector<LineSteps>* table : {&book_.endCues, &book_.moves, &book_.afterMoves})
+    for (const LineSteps& row : *table) check(row.steps);
+  for (const SoundRoutine& routine : book_.routines)
+    for (const SoundBeat& beat : routine.beats)
+      if (!SoundsController::EffectNamed(beat.sound)) unknown.emplace_back(beat.sound);
+  return unknown;
 }
 
 // ---------------------------------------------------------------- scene calls and dump

@@ -156,6 +156,9 @@ class StoryController : public engine::Behaviour {
   std::string_view ScriptPath() const;
 
   bool Invoke(std::string_view method, std::optional<int> arg) override;
+  // The names of the book's cues that resolve to nothing: sounds the bank has not,
+  // music operations, sound routines and objects the controller does not know.
+  std::vector<std::string> UnknownNames() const override;
   std::string DumpKey() const override { return "story"; }
   std::string DumpJson() const override;
 
@@ -184,6 +187,13 @@ class StoryController : public engine::Behaviour {
   void FadeThenCallBack(engine::GameObject& X, float alpha, float seconds);
   void Highlight(const Portrait& portrait);
   engine::Image* ImageOf(std::string_view name) const;
+  const SoundRoutine* RoutineNamed(std::string_view name) const;
+  // Plays the sound bank's operation of that name ("PlayKnife").
+  void PlaySound(std::string_view operation);
+  // Whether every name a step calls by resolves.
+  bool Resolves(const Step& step) const;
+  // Records a cue's call of a name that resolves to nothing.
+  void ReportUnknown(std::string_view name);
 
   engine::Routine ShowCoverOff();
   engine::Routine ShowLoading();

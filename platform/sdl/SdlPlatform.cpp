@@ -24,13 +24,13 @@ SdlPlatform::~SdlPlatform() {
 }
 
 int SdlPlatform::ScreenWidth() const {
-  int w = static_cast<int>(engine::ScreenFit::kCanvasWidth), h = 0;
+  int w = static_cast<int>(engine::kCanvas.x), h = 0;
   if (window_) SDL_GetWindowSizeInPixels(window_, &w, &h);
   return w;
 }
 
 int SdlPlatform::ScreenHeight() const {
-  int w = 0, h = static_cast<int>(engine::ScreenFit::kCanvasHeight);
+  int w = 0, h = static_cast<int>(engine::kCanvas.y);
   if (window_) SDL_GetWindowSizeInPixels(window_, &w, &h);
   return h;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Platform.h"
+#include "engine/ScreenFit.h"
 #include "platform/web/TextLines.h"
 
 namespace platform::web {
@@ -32,7 +33,7 @@ class WebPlatform : public engine::Platform {
  private:
   std::string language_;
   TextLines& lines_;
-  int width_ = 720, height_ = 1280;
+  int width_ = static_cast<int>(engine::kCanvas.x), height_ = static_cast<int>(engine::kCanvas.y);
 };
 
 }  // namespace platform::web

@@ -48,6 +48,7 @@ class Probe : public engine::Behaviour {
   void OnDisable() override { log_.Add(tag_ + ".OnDisable"); }
   void OnDestroy() override { log_.Add(tag_ + ".OnDestroy"); }
   bool Invoke(std::string_view method, std::optional<int> arg) override {
+    if (callsHeld()) return true;  // the scene's wiring check asking: answers everything
     log_.Add(tag_ + "." + std::string(method) + (arg ? "(" + std::to_string(*arg) + ")" : ""));
     return true;
   }

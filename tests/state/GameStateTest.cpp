@@ -147,11 +147,27 @@ TEST(GameState, HighestChapterIsRaisedOnlyFromItsListedValueAndNeverLowered) {
   EXPECT_EQ(s.GetMaxChapter(), 3);
   game::RaiseAtSegmentEnd(s, 3);
   EXPECT_EQ(s.GetMaxChapter(), 4);
-  const game::BattleInfo* battle = game::BattleByNumber(1);
+}
+
+TEST(GameState, AVictoryWritesItsChapterUnlessProgressIsAlreadyBeyondIt) {
+  GameRun run;
+  run.Load("01.Intro");
+  run.Frame();
+  game::Singleton& s = run.state();
+  const game::BattleInfo* battle = game::BattleByNumber(1);  // opens chapter 2
   ASSERT_NE(battle, nullptr);
-  s.SetMaxChapter(12);
-  game::RaiseAtVictory(s, *battle, battle->fromStage);
-  EXPECT_EQ(s.GetMaxChapter(), 12);
+  struct Case {
+    int before;
+    int after;
+    bool written;
+  } cases[] = {{1, 2, true}, {2, 2, true}, {12, 12, false}};
+  for (const Case& c : cases) {
+    s.SetMaxChapter(c.before);
+    const size_t writes = run.Count("pref", "MaxChapter");
+    game::RaiseAtVictory(s, *battle);
+    EXPECT_EQ(s.GetMaxChapter(), c.after) << c.before;
+    EXPECT_EQ(run.Count("pref", "MaxChapter") - writes, c.written ? 1u : 0u) << c.before;
+  }
 }
 
 TEST(Catalogue, ChaptersMapToTheirScenesAndFirstStages) {

@@ -31,6 +31,10 @@ namespace engine {
 
 class Behaviour;
 
+// The size of the area that answers a press on an object, before scale: its
+// rectangle, or its button's or slider's touch size where that is larger.
+Vec2 TouchSize(const GameObject& object);
+
 struct Time {
   float deltaTime = 0;          // scaled
   float unscaledDeltaTime = 0;
@@ -129,8 +133,10 @@ class Engine {
   std::unique_ptr<GameObject> sceneRoot_;
   std::vector<Handle> toDestroy_;
   std::vector<Behaviour*> scratch_;
-  // Pointer state between a press and its release.
+  // Pointer state between a press and its release; `pressActed_`: the press
+  // clicked a button that acts on press, and its release answers nothing.
   Handle pressed_;
+  bool pressActed_ = false;
   Vec2 lastPointer_{};
 };
 

@@ -364,13 +364,17 @@ void BuildBattleScene(GameObject& root, const BattleInfo& battle) {
   gc.Sli_EnemyTurn =
       &AddBar(*gc.GO_EnemyTurn, "Sli_EnemyTurn", kTurnFrame, kTurnFillEnemy, kTurnTimerAt, {320, 30}, {308, 18}, 1);
 
-  // The three battle buttons and the skip button.
-  AddSheetButton(hud, "OnClickLeftButton", kBtnLeft, kLeftButtonAt, {200, 190}, controllerObject, "OnClickLeftButton").anchor =
-      Anchor::Bottom;
+  // The three battle buttons and the skip button. A punch, a guard and an
+  // uppercut act the moment the finger lands: a guard waits for no release.
+  GameObject& left =
+      AddSheetButton(hud, "OnClickLeftButton", kBtnLeft, kLeftButtonAt, {200, 190}, controllerObject, "OnClickLeftButton");
   gc.GO_ButtonUp = &AddSheetButton(hud, "GO_ButtonUp", kBtnUp, kUpButtonAt, {190, 190}, controllerObject, "OnClickUpButton");
-  gc.GO_ButtonUp->anchor = Anchor::Bottom;
-  AddSheetButton(hud, "OnClickRightButton", kBtnRight, kRightButtonAt, {200, 190}, controllerObject, "OnClickRightButton").anchor =
-      Anchor::Bottom;
+  GameObject& right =
+      AddSheetButton(hud, "OnClickRightButton", kBtnRight, kRightButtonAt, {200, 190}, controllerObject, "OnClickRightButton");
+  for (GameObject* button : {&left, gc.GO_ButtonUp, &right}) {
+    button->anchor = Anchor::Bottom;
+    button->GetComponent<Button>()->actsOnPress = true;
+  }
   // Skipping a battle leaves it forward, as Next does.
   gc.GO_Skip = &AddSheetButton(hud, "GO_Skip", kBtnSkip, kSkipAt, {150, 72}, controllerObject, "OnClickNext");
   gc.GO_Skip->anchor = Anchor::TopLeft;

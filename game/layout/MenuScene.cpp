@@ -22,6 +22,8 @@ constexpr const char* kSheet = MenuController::kSheet;
 constexpr Color kInk{0.22f, 0.16f, 0.28f, 1};
 constexpr Color kGold{1.0f, 0.84f, 0.35f, 1};
 constexpr Color kBackdrop{0.05f, 0.04f, 0.10f, 0.72f};
+// From one chapter row to the next, a little more than a fingertip (kFingertip).
+constexpr float kRowPitch = 92;
 
 // The menu sheet's pictures, in its order.
 enum Sheet : size_t {
@@ -59,7 +61,9 @@ GameObject& AddSheetButton(GameObject& parent, const std::string& name, size_t p
                            GameObject& target, const std::string& method) {
   GameObject& button = AddSheetImage(parent, name, kSheet, picture, at, size);
   button.GetComponent<Image>()->raycastTarget = true;
-  button.AddComponent<Button>().onClick.push_back(Call(target, method));
+  auto& answer = button.AddComponent<Button>();
+  answer.onClick.push_back(Call(target, method));
+  answer.touchSize = {kFingertip, kFingertip};
   return button;
 }
 
@@ -85,9 +89,11 @@ GameObject& AddChapterList(GameObject& root, const std::string& name, SoundsCont
     const int chapter = first + i;
     // Eight rows (Part 1) leave room under the last one's selection frame for the
     // mode buttons and their check marks.
-    const float y = 404 - static_cast<float>(i) * 92;
+    const float y = 404 - static_cast<float>(i) * kRowPitch;
     GameObject& button = AddButton(window, ChapterSelectController::ChapterHandler(chapter), "Img_UI/chapter_button",
                                    {0, y, 0}, {560, 84}, window, ChapterSelectController::ChapterHandler(chapter));
+    // The rows answer edge to edge: a tap between two pictures is not lost.
+    button.GetComponent<Button>()->touchSize = {560, kRowPitch};
     GameObject& selected = AddImage(button, "GO_Selected", "Img_UI/chapter_selected", {}, {572, 96});
     selected.SetActive(false);
     // The label starts right of the row's star.

@@ -48,16 +48,18 @@ Text& AddLabelledButton(GameObject& parent, const std::string& name, const std::
 Slider& AddSlider(GameObject& parent, const std::string& name, Vec3 at, std::function<void(float)> changed,
                   bool isSwitch = false) {
   const Vec2 size = isSwitch ? Vec2{140, 56} : Vec2{440, 40};
+  const Vec2 knobSize = isSwitch ? Vec2{52, 52} : Vec2{60, 60};
   GameObject& object = AddImage(parent, name, isSwitch ? "Img_UI/switch_off" : "Img_UI/slider_track", at, size);
   object.GetComponent<Image>()->raycastTarget = true;
   auto& slider = object.AddComponent<Slider>();
   GameObject& fill = AddImage(object, "Fill", isSwitch ? "Img_UI/switch_on" : "Img_UI/slider_fill", {}, size);
-  GameObject& knob = AddImage(object, "Handle", isSwitch ? "Img_UI/switch_knob" : "Img_UI/slider_knob", {},
-                              isSwitch ? Vec2{52, 52} : Vec2{60, 60});
+  GameObject& knob = AddImage(object, "Handle", isSwitch ? "Img_UI/switch_knob" : "Img_UI/slider_knob", {}, knobSize);
   slider.fill = fill.handle();
   slider.handle = knob.handle();
   slider.wholeNumbers = isSwitch;
   slider.tapToggles = isSwitch;
+  // A volume knob stands half over either end of its track: a press on it drags it.
+  slider.touchSize = {isSwitch ? size.x : size.x + knobSize.x, kFingertip};
   slider.onValueChanged = std::move(changed);
   slider.Refresh();
   return slider;

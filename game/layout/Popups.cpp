@@ -135,9 +135,9 @@ GameObject& AddTutorialPopup(GameObject& root) {
   // The first two blocks start shown: the first page only places them.
   popup.GO_Text3->SetActive(false);
   popup.GO_Skill->SetActive(false);
-  // The skill note shows on the last page only, at the head of its three blocks
-  // under the picture, clear of the picture's lower groggy icons.
-  popup.GO_Skill->position = {-300, -90, 0};
+  // The skill note shows on the last page only, whose three blocks fill the space
+  // under the picture; it sits on the foot of the picture instead.
+  popup.GO_Skill->position = {-300, 45, 0};
   const float buttonY = -530;
   popup.Txt_Prev = &AddLabelledButton(window, "OnClickPrev", "Txt_Prev", "Img_UI/btn_blue_s", {-220, buttonY, 0}, window, "OnClickPrev", {180, 76});
   popup.Txt_Close = &AddLabelledButton(window, "OnClickClose", "Txt_Close", "Img_UI/btn_coral", {0, buttonY, 0}, window, "OnClickClose", {180, 76});

@@ -1,7 +1,8 @@
 // Every label of every scene and popup, in each language, measured with the game's
-// real font as the desktop draws it: no text may be wider or taller than its box.
-// Hidden objects (popups, result buttons, later pages) are shown for the walk so
-// that their controllers set their texts; the tutorial is paged through.
+// real font as the desktop draws it: no text may be wider or taller than its box,
+// none smaller than 12 CSS pixels on a 360-pixel-wide phone, and a text on a plate
+// stays on it. Hidden objects (popups, result buttons, later pages) are shown for
+// the walk so that their controllers set their texts; the tutorial is paged through.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,6 +18,8 @@ namespace {
 
 using engine::GameObject;
 
+constexpr float kLeastCssPixels = 12;
+
 class TextFitTest : public SharedFonts<::testing::TestWithParam<const char*>> {
  protected:
   static void ShowAll(GameObject& object) {
@@ -26,6 +29,7 @@ class TextFitTest : public SharedFonts<::testing::TestWithParam<const char*>> {
 
   // Checks every shown label with text and a box.
   void CheckLabels(testing_support::GameRun& run, const std::string& where) {
+    const float cssPerUnit = run.engine().screen().scale;  // the screen's pixels are CSS pixels here
     std::function<void(GameObject&)> walk = [&](GameObject& object) {
       if (!object.activeSelf()) return;
       if (const auto* text = object.GetComponent<engine::Text>(); text && !text->text.empty()) {
@@ -36,11 +40,47 @@ class TextFitTest : public SharedFonts<::testing::TestWithParam<const char*>> {
           EXPECT_LE(used.x, box.x + 0.5f) << where << " " << object.Path() << ": \"" << text->text << "\" is wider";
           EXPECT_LE(used.y, box.y + 0.5f) << where << " " << object.Path() << ": \"" << text->text << "\" is taller ("
                                           << used.y << " in " << box.y << ")";
+          // At rest: the scale a popup's entrance passes through is not the size read.
+          EXPECT_GE(static_cast<float>(text->fontSize) * cssPerUnit, kLeastCssPixels)
+              << where << " " << object.Path() << ": \"" << text->text << "\" is " << static_cast<float>(text->fontSize) * cssPerUnit
+              << " CSS px";
+          // A text on a plate (the tutorial's blocks): its lines stay on the plate.
+          if (const GameObject* plate = object.parent() ? object.parent()->FindChild("Plate") : nullptr) {
+            const float half = plate->size.y / 2, centre = plate->position.y - object.position.y;
+            EXPECT_LE(used.y / 2, half - std::abs(centre) + 0.5f)
+                << where << " " << object.Path() << ": \"" << text->text << "\" (" << used.y
+                << " high) hangs off its plate (" << plate->size.y << ")";
+          }
         }
       }
       for (size_t i = 0; i < object.children().size(); ++i) walk(*object.children()[i]);
     };
     walk(run.engine().sceneRoot());
+  }
+
+  // The blocks a tutorial page shows stand where the page puts them: fitting by
+  // size and wrapping, their plates neither cover each other nor the buttons.
+  static void CheckPlatesApart(GameObject& tutorial, const std::string& where) {
+    struct Span {
+      std::string name;
+      float bottom, top;
+    };
+    std::vector<Span> spans;
+    for (const char* block : {"GO_Text1", "GO_Text2", "GO_Text3", "GO_Skill"}) {
+      const GameObject* plate = tutorial.Find(std::string(block) + "/Plate");
+      if (!plate || !plate->activeInHierarchy()) continue;
+      const float y = plate->parent()->position.y + plate->position.y;
+      spans.push_back({block, y - plate->size.y / 2, y + plate->size.y / 2});
+    }
+    const GameObject* next = tutorial.FindChild("OnClickNext");
+    ASSERT_NE(next, nullptr);
+    const float buttonsTop = next->position.y + next->size.y / 2;
+    for (size_t i = 0; i < spans.size(); ++i) {
+      EXPECT_GT(spans[i].bottom, buttonsTop) << where << ": " << spans[i].name << " covers the buttons";
+      for (size_t j = i + 1; j < spans.size(); ++j)
+        EXPECT_TRUE(spans[i].top <= spans[j].bottom || spans[j].top <= spans[i].bottom)
+            << where << ": " << spans[i].name << " and " << spans[j].name << " cover each other";
+    }
   }
 
   int checked_ = 0;
@@ -62,7 +102,11 @@ TEST_P(TextFitTest, EveryLabelFitsItsBox) {
   for (int chapter = 0; chapter < 20; ++chapter)
     scenes.push_back({stories[chapter], chapter == 0 ? 0 : chapter == 19 ? 191 : chapter * 10 + 1});
   for (const auto& [scene, stage, end] : scenes) {
-    testing_support::GameRun run({.language = language, .prefsDir = {}});
+    testing_support::GameRun run({.language = language, .screenWidth = 360, .screenHeight = 800, .prefsDir = {}});
+    // The game measures text as the desktop does, with the same fonts.
+    run.device().measureText = [](const std::string& text, int size, float wrap) {
+      return fonts_->Measure(text, size, wrap);
+    };
     run.Load("01.Intro");
     run.Frame();
     run.state().SetMaxChapter(19);
@@ -79,6 +123,7 @@ TEST_P(TextFitTest, EveryLabelFitsItsBox) {
         tutorial->SendMessage("OnClickNext");
         run.Frames(2);
         CheckLabels(run, language + " " + scene + " tutorial page " + std::to_string(page));
+        CheckPlatesApart(*tutorial, language + " tutorial page " + std::to_string(page));
       }
     }
   }

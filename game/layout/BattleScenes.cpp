@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/Animator.h"
 #include "engine/Button.h"
@@ -36,6 +37,14 @@ namespace art {
 constexpr const char* kSheet = battle::kInterfaceSheet;
 constexpr const char* kShieldR = "Img_ActionUI/ShieldR";
 constexpr const char* kShieldL = "Img_ActionUI/ShieldL";
+// Each arm's sleeve past its picture's edge, centred where the picture is and
+// drawn at half resolution.
+constexpr const char* kSleeveR = "Img_ActionUI/SleeveR";
+constexpr const char* kSleeveL = "Img_ActionUI/SleeveL";
+constexpr const char* kSleeveU = "Img_ActionUI/SleeveU";
+constexpr const char* kSleeveShieldR = "Img_ActionUI/SleeveShieldR";
+constexpr const char* kSleeveShieldL = "Img_ActionUI/SleeveShieldL";
+constexpr float kSleeveScale = 2;
 constexpr const char* kDamaged = "Img_ActionUI/damaged";
 constexpr const char* kHitRight = "Img_Effect/hit_fire";
 constexpr const char* kHitLeft = "Img_Effect/hit_water";
@@ -270,6 +279,13 @@ void BuildBattleScene(GameObject& root, const BattleInfo& battle) {
   gc.GO_PunchU = &Hidden(AddImage(hands, "GO_PunchU", battle::kUpperFist[0]));
   gc.GO_ShieldR = &Hidden(AddImage(hands, "GO_ShieldR", art::kShieldR));
   gc.GO_ShieldL = &Hidden(AddImage(hands, "GO_ShieldL", art::kShieldL));
+  // The arms reach the screen's edge on every shape: their sleeves carry on past
+  // the pictures, and follow the fists wherever they are placed.
+  const std::pair<GameObject*, const char*> sleeves[] = {{gc.GO_PunchR, art::kSleeveR}, {gc.GO_PunchL, art::kSleeveL},
+                                                         {gc.GO_PunchU, art::kSleeveU}, {gc.GO_ShieldR, art::kSleeveShieldR},
+                                                         {gc.GO_ShieldL, art::kSleeveShieldL}};
+  for (const auto& [arm, sleeve] : sleeves)
+    AddImage(*arm, "Sleeve", sleeve).scale = {art::kSleeveScale, art::kSleeveScale, 1};
   gc.A_PunchREffect = &AddEffect(hands, "GO_PunchREffect", art::kHitRight, {}, kHitLength, kHitFrameStep);
   gc.A_PunchLEffect = &AddEffect(hands, "GO_PunchLEffect", art::kHitLeft, {}, kHitLength, kHitFrameStep);
   gc.A_PunchUEffect = &AddEffect(hands, "GO_PunchUEffect", art::kHitUp, kUppercutEffectAt, kHitLength, kHitFrameStep);

@@ -341,12 +341,10 @@ void Engine::DeliverInput() {
     if (event.type == PointerEvent::Down) {
       GameObject* handler = Handler(HitTest(event.position));
       pressed_ = handler ? handler->handle() : Handle();
-      pressActed_ = false;
       if (handler) {
         if (auto* slider = handler->GetComponent<Slider>()) slider->DragTo(event.position.x);
         // A punch lands with the finger: the press is the whole tap.
         if (auto* button = handler->GetComponent<Button>(); button && button->actsOnPress) {
-          pressActed_ = true;
           trace_.Tap(handler->Path(), false);
           button->Click();
         }
@@ -360,8 +358,9 @@ void Engine::DeliverInput() {
       GameObject* held = pressed_.get();
       pressed_ = Handle();
       GameObject* released = Handler(HitTest(event.position));
-      if (pressActed_) {
-        pressActed_ = false;  // the press already acted, wherever the finger lifts
+      const auto* heldButton = held ? held->GetComponent<Button>() : nullptr;
+      if (heldButton && heldButton->actsOnPress) {
+        // The press acted, wherever the finger lifts.
       } else if (held && held == released) {
         trace_.Tap(held->Path(), false);
         if (auto* button = held->GetComponent<Button>(); button && button->interactable) button->Click();

@@ -133,10 +133,8 @@ class Engine {
   std::unique_ptr<GameObject> sceneRoot_;
   std::vector<Handle> toDestroy_;
   std::vector<Behaviour*> scratch_;
-  // Pointer state between a press and its release; `pressActed_`: the press
-  // clicked a button that acts on press, and its release answers nothing.
+  // Pointer state between a press and its release.
   Handle pressed_;
-  bool pressActed_ = false;
   Vec2 lastPointer_{};
 };
 

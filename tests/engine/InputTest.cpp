@@ -141,6 +141,19 @@ TEST_F(InputTest, AButtonThatActsOnPressClicksBeforeTheRelease) {
     EXPECT_EQ(log_.lines, c.atRelease) << c.what;
     EXPECT_EQ(run_.recorder().Events("tap").size() - tapsBefore, c.taps) << c.what;
   }
+  // Two thumbs on two punches: each lands once, on its own press.
+  engine::GameObject& other = AddButton(*punch->parent(), "Other", {-200, 200, 0}, {100, 100});
+  other.GetComponent<engine::Button>()->actsOnPress = true;
+  log_.lines.clear();
+  for (const auto& [type, at] : std::vector<std::pair<engine::PointerEvent::Type, engine::Vec2>>{
+           {engine::PointerEvent::Down, {-200, 0}},
+           {engine::PointerEvent::Down, {-200, 200}},
+           {engine::PointerEvent::Up, {-200, 0}},
+           {engine::PointerEvent::Up, {-200, 200}}}) {
+    engine().QueuePointer({type, at});
+    run_.Frame();
+  }
+  EXPECT_EQ(log_.lines, (std::vector<std::string>{"click Punch", "click Other"}));
   // A disabled punch does nothing on the press either.
   punch->GetComponent<engine::Button>()->interactable = false;
   log_.lines.clear();

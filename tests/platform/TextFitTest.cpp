@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Text.h"
+#include "game/story/StoryData.h"
 #include "platform/sdl/Fonts.h"
 #include "SharedFonts.h"
 #include "support/Game.h"
@@ -128,6 +129,35 @@ TEST_P(TextFitTest, EveryLabelFitsItsBox) {
     }
   }
   EXPECT_GT(checked_, 200) << "the walk reached the labels";
+}
+
+class BacklogFitTest : public SharedFonts<::testing::Test> {};
+
+// Every line of every story, in both its languages, fits the backlog entry that
+// keeps it, at the size a phone's player reads.
+TEST_F(BacklogFitTest, EveryStoryLineFitsItsEntry) {
+  testing_support::GameRun run({.screenWidth = 360, .screenHeight = 800, .prefsDir = {}});
+  run.Load("01.Intro");
+  run.Frame();
+  run.state().SetStage(31);
+  run.Load("03.Ch3");
+  run.Frame();
+  GameObject* entry = run.engine().resources().Instantiate("Prefab/Panel_LogText", run.engine().sceneRoot());
+  ASSERT_NE(entry, nullptr);
+  const GameObject& label = *entry->FindChild("Txt_LogTalk");
+  const engine::Text& text = *label.GetComponent<engine::Text>();
+  EXPECT_GE(static_cast<float>(text.fontSize) * run.engine().screen().scale, kLeastCssPixels);
+  int lines = 0;
+  for (const char* data : {"Data/Part1DataK", "Data/Part1DataE", "Data/Part2DataK", "Data/Part2DataE", "Data/Part3DataK",
+                           "Data/Part3DataE"}) {
+    for (const auto& line : game::story::StoryData::Load(run.engine().resources(), data).Llist) {
+      const engine::Vec2 used = fonts_->Measure(line.sTalk, text.fontSize, label.size.x, text.bold);
+      ++lines;
+      EXPECT_LE(used.y, label.size.y + 0.5f) << data << " line " << line.iNumber << ": \"" << line.sTalk << "\" ("
+                                             << used.y << " in " << label.size.y << ")";
+    }
+  }
+  EXPECT_GT(lines, 1000) << "the stories were read";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFitTest, ::testing::Values("Korean", "Japanese", "English"));

@@ -42,9 +42,9 @@ class TextFitTest : public SharedFonts<::testing::TestWithParam<const char*>> {
           EXPECT_LE(used.y, box.y + 0.5f) << where << " " << object.Path() << ": \"" << text->text << "\" is taller ("
                                           << used.y << " in " << box.y << ")";
           // At rest: the scale a popup's entrance passes through is not the size read.
-          EXPECT_GE(static_cast<float>(text->fontSize) * cssPerUnit, kLeastCssPixels)
-              << where << " " << object.Path() << ": \"" << text->text << "\" is " << static_cast<float>(text->fontSize) * cssPerUnit
-              << " CSS px";
+          const float cssPixels = static_cast<float>(text->fontSize) * cssPerUnit;
+          EXPECT_GE(cssPixels, kLeastCssPixels)
+              << where << " " << object.Path() << ": \"" << text->text << "\" is " << cssPixels << " CSS px";
           // A text on a plate (the tutorial's blocks): its lines stay on the plate.
           if (const GameObject* plate = object.parent() ? object.parent()->FindChild("Plate") : nullptr) {
             const float half = plate->size.y / 2, centre = plate->position.y - object.position.y;

@@ -1,7 +1,9 @@
 // Every button and slider a finger can reach, in every scene and popup, on the
 // narrowest phone the game is made for (360 x 800 CSS pixels): each answers in an
 // area at least 44 CSS pixels high and wide, and no neighbour's area takes a tap
-// that lands on it.
+// that lands on it. Every battle and every chapter is built by one builder, so one
+// of each stands for all (chapter 11's scene has the review request besides); the
+// intro and the endings are one tap anywhere.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // area at least 44 CSS pixels high and wide, and no neighbour's area takes a tap
 // that lands on it. Every battle and every chapter is built by one builder, so one
 // of each stands for all (chapter 11's scene has the review request besides); the
-// intro and the endings are one tap anywhere.
+// intro has nothing to tap and an ending is one tap anywhere.
 #include <gtest/gtest.h>
 
 #include <algorithm>

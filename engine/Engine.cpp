@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
+
 #include "engine/Animator.h"
 #include "engine/Behaviour.h"
 #include "engine/Button.h"
@@ -258,13 +260,21 @@ void Engine::DestroyNow(GameObject& object) {
 
 // ---------------------------------------------------------------- input
 
+Vec2 TouchSize(const GameObject& object) {
+  Vec2 size = object.RectSize();
+  Vec2 touch{};
+  if (const auto* button = object.GetComponent<Button>()) touch = button->touchSize;
+  else if (const auto* slider = object.GetComponent<Slider>()) touch = slider->touchSize;
+  return {std::max(size.x, touch.x), std::max(size.y, touch.y)};
+}
+
 void Engine::QueueKey(Key key) { input_.queued_[static_cast<size_t>(key)] = true; }
 void Engine::QueuePointer(PointerEvent event) { input_.pointer_.push_back(event); }
 
 namespace {
 
 bool Contains(const GameObject& object, Vec2 point) {
-  const Vec2 size = object.RectSize();
+  const Vec2 size = TouchSize(object);
   const Vec3 scale = object.WorldScale();
   const Vec3 at = object.WorldPosition();
   const float w = std::abs(size.x * scale.x) / 2, h = std::abs(size.y * scale.y) / 2;
@@ -331,8 +341,14 @@ void Engine::DeliverInput() {
     if (event.type == PointerEvent::Down) {
       GameObject* handler = Handler(HitTest(event.position));
       pressed_ = handler ? handler->handle() : Handle();
-      if (handler)
+      if (handler) {
         if (auto* slider = handler->GetComponent<Slider>()) slider->DragTo(event.position.x);
+        // A punch lands with the finger: the press is the whole tap.
+        if (auto* button = handler->GetComponent<Button>(); button && button->actsOnPress) {
+          trace_.Tap(handler->Path(), false);
+          button->Click();
+        }
+      }
     } else if (GameObject* held = pressed_.get()) {
       if (auto* slider = held->GetComponent<Slider>()) slider->DragTo(event.position.x);
       if (auto* view = held->GetComponent<ScrollView>(); view && event.type == PointerEvent::Move)
@@ -342,7 +358,10 @@ void Engine::DeliverInput() {
       GameObject* held = pressed_.get();
       pressed_ = Handle();
       GameObject* released = Handler(HitTest(event.position));
-      if (held && held == released) {
+      const auto* heldButton = held ? held->GetComponent<Button>() : nullptr;
+      if (heldButton && heldButton->actsOnPress) {
+        // The press acted, wherever the finger lifts.
+      } else if (held && held == released) {
         trace_.Tap(held->Path(), false);
         if (auto* button = held->GetComponent<Button>(); button && button->interactable) button->Click();
         if (auto* slider = held->GetComponent<Slider>(); slider && slider->tapToggles) slider->Toggle();

@@ -31,6 +31,10 @@ namespace engine {
 
 class Behaviour;
 
+// The size of the area that answers a press on an object, before scale: its
+// rectangle, or its button's or slider's touch size where that is larger.
+Vec2 TouchSize(const GameObject& object);
+
 struct Time {
   float deltaTime = 0;          // scaled
   float unscaledDeltaTime = 0;

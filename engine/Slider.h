@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Handle.h"
+#include "engine/Math.h"
 
 namespace engine {
 
@@ -19,6 +20,9 @@ class Slider : public Component {
   // A switch: a tap flips it between its ends wherever it lands, and the handle
   // travels inside the track instead of over its ends.
   bool tapToggles = false;
+  // The area that answers a press, centred on the track, in its own units: the
+  // thin track and the knob that stands over its ends in one band a finger hits.
+  Vec2 touchSize{};
   // Called with the new value whenever it changes.
   std::function<void(float)> onValueChanged;
   // Optional parts: the fill's image is filled from the left up to the value, the

@@ -113,6 +113,7 @@ Outcome Driver::Setup(const Command& command) {
 
 void Driver::StartGame() {
   run_ = std::make_unique<platform::headless::Runtime>(options_);
+  MeasureTextAsTheDesktop(run_->device());
   engine::Preferences& prefs = run_->engine().prefs();
   // Preferences given by the script are there before the game reads any.
   for (const auto& [key, value] : prefs_) {

@@ -6,4 +6,6 @@ std::optional<std::string> DrawShot(engine::Engine&, const std::string& png, int
   return "cannot draw '" + png + "': this build has no renderer";
 }
 
+void MeasureTextAsTheDesktop(platform::headless::HeadlessPlatform&) {}
+
 }  // namespace driver

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/Animator.h"
 #include "engine/Button.h"
@@ -34,6 +35,14 @@ namespace art {
 constexpr const char* kSheet = battle::kInterfaceSheet;
 constexpr const char* kShieldR = "Img_ActionUI/ShieldR";
 constexpr const char* kShieldL = "Img_ActionUI/ShieldL";
+// Each arm's sleeve past its picture's edge, centred where the picture is and
+// drawn at half resolution.
+constexpr const char* kSleeveR = "Img_ActionUI/SleeveR";
+constexpr const char* kSleeveL = "Img_ActionUI/SleeveL";
+constexpr const char* kSleeveU = "Img_ActionUI/SleeveU";
+constexpr const char* kSleeveShieldR = "Img_ActionUI/SleeveShieldR";
+constexpr const char* kSleeveShieldL = "Img_ActionUI/SleeveShieldL";
+constexpr float kSleeveScale = 2;
 constexpr const char* kDamaged = "Img_ActionUI/damaged";
 constexpr const char* kHitRight = "Img_Effect/hit_fire";
 constexpr const char* kHitLeft = "Img_Effect/hit_water";
@@ -268,6 +277,13 @@ void BuildBattleScene(GameObject& root, const BattleInfo& battle) {
   gc.GO_PunchU = &Hidden(AddImage(hands, "GO_PunchU", battle::kUpperFist[0]));
   gc.GO_ShieldR = &Hidden(AddImage(hands, "GO_ShieldR", art::kShieldR));
   gc.GO_ShieldL = &Hidden(AddImage(hands, "GO_ShieldL", art::kShieldL));
+  // The arms reach the screen's edge on every shape: their sleeves carry on past
+  // the pictures, and follow the fists wherever they are placed.
+  const std::pair<GameObject*, const char*> sleeves[] = {{gc.GO_PunchR, art::kSleeveR}, {gc.GO_PunchL, art::kSleeveL},
+                                                         {gc.GO_PunchU, art::kSleeveU}, {gc.GO_ShieldR, art::kSleeveShieldR},
+                                                         {gc.GO_ShieldL, art::kSleeveShieldL}};
+  for (const auto& [arm, sleeve] : sleeves)
+    AddImage(*arm, "Sleeve", sleeve).scale = {art::kSleeveScale, art::kSleeveScale, 1};
   gc.A_PunchREffect = &AddEffect(hands, "GO_PunchREffect", art::kHitRight, {}, kHitLength, kHitFrameStep);
   gc.A_PunchLEffect = &AddEffect(hands, "GO_PunchLEffect", art::kHitLeft, {}, kHitLength, kHitFrameStep);
   gc.A_PunchUEffect = &AddEffect(hands, "GO_PunchUEffect", art::kHitUp, kUppercutEffectAt, kHitLength, kHitFrameStep);
@@ -362,13 +378,17 @@ void BuildBattleScene(GameObject& root, const BattleInfo& battle) {
   gc.Sli_EnemyTurn =
       &AddBar(*gc.GO_EnemyTurn, "Sli_EnemyTurn", kTurnFrame, kTurnFillEnemy, kTurnTimerAt, {320, 30}, {308, 18}, 1);
 
-  // The three battle buttons and the skip button.
-  AddSheetButton(hud, "OnClickLeftButton", kBtnLeft, kLeftButtonAt, {200, 190}, controllerObject, "OnClickLeftButton").anchor =
-      Anchor::Bottom;
+  // The three battle buttons and the skip button. A punch, a guard and an
+  // uppercut act the moment the finger lands: a guard waits for no release.
+  GameObject& left =
+      AddSheetButton(hud, "OnClickLeftButton", kBtnLeft, kLeftButtonAt, {200, 190}, controllerObject, "OnClickLeftButton");
   gc.GO_ButtonUp = &AddSheetButton(hud, "GO_ButtonUp", kBtnUp, kUpButtonAt, {190, 190}, controllerObject, "OnClickUpButton");
-  gc.GO_ButtonUp->anchor = Anchor::Bottom;
-  AddSheetButton(hud, "OnClickRightButton", kBtnRight, kRightButtonAt, {200, 190}, controllerObject, "OnClickRightButton").anchor =
-      Anchor::Bottom;
+  GameObject& right =
+      AddSheetButton(hud, "OnClickRightButton", kBtnRight, kRightButtonAt, {200, 190}, controllerObject, "OnClickRightButton");
+  for (GameObject* button : {&left, gc.GO_ButtonUp, &right}) {
+    button->anchor = Anchor::Bottom;
+    button->GetComponent<Button>()->actsOnPress = true;
+  }
   // Skipping a battle leaves it forward, as Next does.
   gc.GO_Skip = &AddSheetButton(hud, "GO_Skip", kBtnSkip, kSkipAt, {150, 72}, controllerObject, "OnClickNext");
   gc.GO_Skip->anchor = Anchor::TopLeft;

@@ -74,7 +74,9 @@ GameObject& AddButton(GameObject& parent, std::string name, const std::string& s
   object.size = size;
   object.AddComponent<Image>(sprite.empty() ? nullptr : parent.engine().resources().LoadSprite(sprite),
                              sprite.empty() ? Color{1, 1, 1, 0} : Color::White());
-  object.AddComponent<Button>().onClick.push_back(Call(target, std::move(method)));
+  auto& button = object.AddComponent<Button>();
+  button.onClick.push_back(Call(target, std::move(method)));
+  button.touchSize = {kFingertip, kFingertip};
   return object;
 }
 

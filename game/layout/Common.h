@@ -17,6 +17,11 @@ class SoundsController;
 
 namespace layout {
 
+// The least height and width of whatever a finger taps, in canvas units: 44 CSS
+// pixels on a 360-pixel-wide phone, where the canvas is drawn at half a pixel a
+// unit. A button's or slider's touch area grows to it where its picture is smaller.
+constexpr float kFingertip = 88;
+
 // The game state's object; the first object of the intro scene.
 engine::GameObject& AddGameState(engine::GameObject& root);
 // A scene loaded on its own (a test, the driver's `load`) has no game state that
@@ -35,7 +40,8 @@ engine::GameObject& AddPanel(engine::GameObject& parent, std::string name, engin
 engine::GameObject& AddLabel(engine::GameObject& parent, std::string name, std::string text, int fontSize,
                              engine::Vec3 position, engine::Vec2 size, engine::Color color = engine::Color::White(),
                              engine::Align align = engine::Align::Center);
-// A button object with a picture (may be empty) that calls `method` on `target`.
+// A button object with a picture (may be empty) that calls `method` on `target`;
+// it answers a fingertip even where its picture is smaller.
 engine::GameObject& AddButton(engine::GameObject& parent, std::string name, const std::string& sprite,
                               engine::Vec3 position, engine::Vec2 size, engine::GameObject& target,
                               std::string method);

@@ -21,6 +21,8 @@ constexpr const char* kSheet = MenuController::kSheet;
 constexpr Color kInk{0.22f, 0.16f, 0.28f, 1};
 constexpr Color kGold{1.0f, 0.84f, 0.35f, 1};
 constexpr Color kBackdrop{0.05f, 0.04f, 0.10f, 0.72f};
+// From one chapter row to the next, a little more than a fingertip (kFingertip).
+constexpr float kRowPitch = 92;
 
 // The menu sheet's pictures, in its order.
 enum Sheet : size_t {
@@ -44,21 +46,25 @@ struct Title {
   const char* subject;
   std::string_view titleText;
   std::string_view subjectText;
-  int subjectSize;  // the English subtitle is the longest: smaller, it keeps to the ribbon's face
+  int subjectSize;
+  // The English subtitle is the longest: it takes two even lines on a deeper ribbon.
+  Vec2 subjectBox;
 };
 
 // One title and one subtitle per language; the controller keeps the player's.
 constexpr Title kTitles[] = {
-    {"GO_TitleK", "GO_SubjectK", kTitle.korean, kSubtitle.korean, 26},
-    {"GO_TitleJ", "GO_SubjectJ", kTitle.japanese, kSubtitle.japanese, 26},
-    {"GO_TitleE", "GO_SubjectE", kTitle.english, kSubtitle.english, 20},
+    {"GO_TitleK", "GO_SubjectK", kTitle.korean, kSubtitle.korean, 26, {470, 60}},
+    {"GO_TitleJ", "GO_SubjectJ", kTitle.japanese, kSubtitle.japanese, 26, {470, 60}},
+    {"GO_TitleE", "GO_SubjectE", kTitle.english, kSubtitle.english, 24, {360, 90}},
 };
 
 GameObject& AddSheetButton(GameObject& parent, const std::string& name, size_t picture, Vec3 at, Vec2 size,
                            GameObject& target, const std::string& method) {
   GameObject& button = AddSheetImage(parent, name, kSheet, picture, at, size);
   button.GetComponent<Image>()->raycastTarget = true;
-  button.AddComponent<Button>().onClick.push_back(Call(target, method));
+  auto& answer = button.AddComponent<Button>();
+  answer.onClick.push_back(Call(target, method));
+  answer.touchSize = {kFingertip, kFingertip};
   return button;
 }
 
@@ -84,9 +90,11 @@ GameObject& AddChapterList(GameObject& root, const std::string& name, SoundsCont
     const int chapter = first + i;
     // Eight rows (Part 1) leave room under the last one's selection frame for the
     // mode buttons and their check marks.
-    const float y = 404 - static_cast<float>(i) * 92;
+    const float y = 404 - static_cast<float>(i) * kRowPitch;
     GameObject& button = AddButton(window, ChapterSelectController::ChapterHandler(chapter), "Img_UI/chapter_button",
                                    {0, y, 0}, {560, 84}, window, ChapterSelectController::ChapterHandler(chapter));
+    // The rows answer edge to edge: a tap between two pictures is not lost.
+    button.GetComponent<Button>()->touchSize = {560, kRowPitch};
     GameObject& selected = AddImage(button, "GO_Selected", "Img_UI/chapter_selected", {}, {572, 96});
     selected.SetActive(false);
     // The label starts right of the row's star.
@@ -151,9 +159,10 @@ void BuildMenuScene(GameObject& root) {
     GameObject& title = AddLabel(titleBlock, kTitles[i].title, std::string(kTitles[i].titleText), 92, {0, 40, 0}, {680, 140}, kGold);
     title.GetComponent<Text>()->outline = {0.25f, 0.1f, 0.05f, 1};
     title.GetComponent<Text>()->bold = true;
-    GameObject& subject = AddSheetImage(titleBlock, kTitles[i].subject, kSheet, kSubtitleRibbon, {0, -80, 0}, {620, 70});
+    const Vec2 box = kTitles[i].subjectBox;
+    GameObject& subject = AddSheetImage(titleBlock, kTitles[i].subject, kSheet, kSubtitleRibbon, {0, -80, 0}, {620, box.y + 10});
     // The subtitle keeps to the ribbon's flat face, clear of its folded tails.
-    AddLabel(subject, "Txt_Subject", std::string(kTitles[i].subjectText), kTitles[i].subjectSize, {}, {470, 60});
+    AddLabel(subject, "Txt_Subject", std::string(kTitles[i].subjectText), kTitles[i].subjectSize, {}, box);
     AddTween(subject, {{TweenKind::Scale, {0.6f, 0.6f, 1}, {1, 1, 1}, 0.35f, 0, Ease::OutBack}});
     titles[i] = &title;
     subjects[i] = &subject;
@@ -174,7 +183,7 @@ void BuildMenuScene(GameObject& root) {
   AddTween(timer, {{TweenKind::MoveX, {}, {}, 1.6f}}).onComplete = Call(controllerObject, "CallbackShowCopryright");
   GameObject& copyright = AddSheetImage(root, "GO_Copyright", kSheet, kCopyrightBand, {0, -590, 0}, {720, 56});
   copyright.anchor = Anchor::Bottom;
-  AddLabel(copyright, "Txt_Copyright", "© 2026 Brawnelle Studio", 22, {}, {700, 50});
+  AddLabel(copyright, "Txt_Copyright", "© 2026 Brawnelle Studio", 24, {}, {700, 50});
   menu.GO_Copyright = &copyright;
 
   // The three Parts; Part 2 and Part 3 show their locked pictures until reached.

@@ -47,16 +47,18 @@ Text& AddLabelledButton(GameObject& parent, const std::string& name, const std::
 Slider& AddSlider(GameObject& parent, const std::string& name, Vec3 at, std::function<void(float)> changed,
                   bool isSwitch = false) {
   const Vec2 size = isSwitch ? Vec2{140, 56} : Vec2{440, 40};
+  const Vec2 knobSize = isSwitch ? Vec2{52, 52} : Vec2{60, 60};
   GameObject& object = AddImage(parent, name, isSwitch ? "Img_UI/switch_off" : "Img_UI/slider_track", at, size);
   object.GetComponent<Image>()->raycastTarget = true;
   auto& slider = object.AddComponent<Slider>();
   GameObject& fill = AddImage(object, "Fill", isSwitch ? "Img_UI/switch_on" : "Img_UI/slider_fill", {}, size);
-  GameObject& knob = AddImage(object, "Handle", isSwitch ? "Img_UI/switch_knob" : "Img_UI/slider_knob", {},
-                              isSwitch ? Vec2{52, 52} : Vec2{60, 60});
+  GameObject& knob = AddImage(object, "Handle", isSwitch ? "Img_UI/switch_knob" : "Img_UI/slider_knob", {}, knobSize);
   slider.fill = fill.handle();
   slider.handle = knob.handle();
   slider.wholeNumbers = isSwitch;
   slider.tapToggles = isSwitch;
+  // A volume knob stands half over either end of its track: a press on it drags it.
+  slider.touchSize = {isSwitch ? size.x : size.x + knobSize.x, kFingertip};
   slider.onValueChanged = std::move(changed);
   slider.Refresh();
   return slider;
@@ -132,9 +134,9 @@ GameObject& AddTutorialPopup(GameObject& root) {
   // The first two blocks start shown: the first page only places them.
   popup.GO_Text3->SetActive(false);
   popup.GO_Skill->SetActive(false);
-  // The skill note shows on the last page only, at the head of its three blocks
-  // under the picture, clear of the picture's lower groggy icons.
-  popup.GO_Skill->position = {-300, -90, 0};
+  // The skill note shows on the last page only, whose three blocks fill the space
+  // under the picture; it sits on the foot of the picture instead.
+  popup.GO_Skill->position = {-300, 45, 0};
   const float buttonY = -530;
   popup.Txt_Prev = &AddLabelledButton(window, "OnClickPrev", "Txt_Prev", "Img_UI/btn_blue_s", {-220, buttonY, 0}, window, "OnClickPrev", {180, 76});
   popup.Txt_Close = &AddLabelledButton(window, "OnClickClose", "Txt_Close", "Img_UI/btn_coral", {0, buttonY, 0}, window, "OnClickClose", {180, 76});

@@ -121,7 +121,9 @@ GameObject& BuildLogEntry(GameObject& parent) {
   // The speaker sits on the entry's coral name tab, the line on its paper.
   GameObject& talker = AddLabel(entry, "Txt_LogTalker", kNarrationMark, 24, {-165, 65, 0}, {200, 40}, Color::White());
   talker.GetComponent<Text>()->bold = true;
-  GameObject& talk = AddLabel(entry, "Txt_LogTalk", "", 23, {0, -16, 0}, {548, 100}, kInk, Align::Left);
+  // Three lines at the size a phone's player reads, from under the tab down to
+  // the paper's foot.
+  GameObject& talk = AddLabel(entry, "Txt_LogTalk", "", 24, {0, -16, 0}, {548, 118}, kInk, Align::Left);
   talk.GetComponent<Text>()->valign = VAlign::Top;
   return entry;
 }

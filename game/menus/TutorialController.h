@@ -13,10 +13,10 @@ namespace game {
 class TutorialController : public PopupController {
  public:
   static constexpr int kPages = 8;
-  // The text blocks' font size, the height of one of their lines, and what their
-  // plate adds around the lines.
-  static constexpr int kBlockFontSize = 22;
-  static constexpr float kBlockLineHeight = 33;
+  // The text blocks' font size (12 CSS pixels on a 360-pixel-wide phone), the
+  // height of one of their lines, and what their plate adds around the lines.
+  static constexpr int kBlockFontSize = 24;
+  static constexpr float kBlockLineHeight = 35;
   static constexpr float kPlatePadding = 14;
 
   TutorialController() : PopupController(true) {}
@@ -51,8 +51,8 @@ class TutorialController : public PopupController {
 
  protected:
   bool FlagSet() const override;
-  // Sizes a block's label and plate for its page's number of lines.
-  static void FitBlock(engine::GameObject* block, engine::Text* text, int lines);
+  // Sizes a block's label and plate to its text as the device wraps it.
+  void FitBlock(engine::GameObject* block, engine::Text* text);
   void ClearFlag() override;
 };
 

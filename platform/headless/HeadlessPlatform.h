@@ -3,6 +3,7 @@
 // outside world (URL, quit, vibration, clipboard) go only to the trace, which the
 // engine writes before it asks the device.
 
+#include <functional>
 #include <string>
 
 #include "engine/Platform.h"
@@ -26,6 +27,12 @@ class HeadlessPlatform : public engine::Platform {
   void Quit() override { quit = true; }
   void Vibrate() override {}
   void SetClipboard(const std::string& text) override { clipboard = text; }
+  // A test that has the desktop's fonts measures text with them; otherwise the
+  // engine's guess stands in.
+  std::function<engine::Vec2(const std::string&, int, float)> measureText;
+  engine::Vec2 MeasureText(const std::string& text, int fontSize, float wrapWidth) const override {
+    return measureText ? measureText(text, fontSize, wrapWidth) : Platform::MeasureText(text, fontSize, wrapWidth);
+  }
 };
 
 }  // namespace platform::headless

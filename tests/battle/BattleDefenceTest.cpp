@@ -95,6 +95,34 @@ TEST(Defence, TheWrongSideLetsTheStrikeLandAtOnce) {
   EXPECT_EQ(gc.iHP, 318);
 }
 
+// The battle buttons act as the finger lands: a guard pressed late in the wind-up
+// and held for 300 ms is up at once, and the strike meets it; a counter uppercut
+// is one press as well, and a finger that slides off the button still guarded.
+TEST(Defence, AHeldPressGuardsAtOnceAndItsReleaseChangesNothing) {
+  BattleRun run("01.Act1", {.mode = 1, .seed = 12});
+  ASSERT_TRUE(ToFirstStrike(run));
+  game::GameController& gc = run.gc();
+  const int side = gc.iAttackState;
+  run.Frames(71 - 12);  // twelve frames before the strike lands
+  ASSERT_EQ(gc.iAttackState, side);
+  const engine::Vec3 button = run.Find(side == 1 ? "GO_HUD/OnClickRightButton" : "GO_HUD/OnClickLeftButton")->WorldPosition();
+  run.engine().QueuePointer({engine::PointerEvent::Down, {button.x, button.y}});
+  run.Frame();
+  EXPECT_EQ(gc.iAttackState, side == 1 ? 4 : 5) << "guarded on the press";
+  run.Frames(18);
+  run.engine().QueuePointer({engine::PointerEvent::Up, {button.x + 80, button.y + 80}});
+  run.Frame();
+  EXPECT_EQ(gc.iHP, gc.iHPMAX) << "the strike met the guard";
+  ASSERT_TRUE(run.Until([&] { return gc.iAttackState == 10; }, 60));
+  const engine::Vec3 up = gc.GO_ButtonUp->WorldPosition();
+  run.engine().QueuePointer({engine::PointerEvent::Down, {up.x, up.y}});
+  run.Frame();
+  EXPECT_EQ(gc.iAttackState, 11) << "the counter went on the press";
+  run.engine().QueuePointer({engine::PointerEvent::Up, {up.x, up.y}});
+  run.Frame();
+  EXPECT_EQ(run.Count("tap"), 2u) << "one tap a press";
+}
+
 TEST(Defence, NoVibrationWhenItIsSwitchedOff) {
   BattleRun run("01.Act1", {.seed = 13});
   run.state().SetVibration(false);

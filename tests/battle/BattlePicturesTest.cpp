@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BattleFixture.h"
+#include "engine/DrawList.h"
 #include "game/battle/BattleTables.h"
 
 namespace battle_tests {
@@ -60,6 +61,59 @@ TEST_P(BattleAsksAhead, EveryPoseFistAndTheBandAreNotedAsTheBattleLoads) {
 
 INSTANTIATE_TEST_SUITE_P(Battles, BattleAsksAhead, testing::ValuesIn(kBattles),
                          [](const auto& p) { return std::string("Act") + std::string(p.param.scene).substr(0, 2); });
+
+// Every arm reaches the edge of the screen, on every shape a battle fills and at
+// every place the battles put it: the sleeve beyond the fist's own picture runs out
+// past the bottom edge, or past the side edge the arm comes in from. The sleeve's
+// picture is trimmed to the sleeve, which runs straight to its far end: where its
+// rectangle ends, the arm ends.
+TEST(BattleArms, EveryArmReachesTheScreensEdge) {
+  struct Arm {
+    const char* object;
+    const char* sleeve;
+    std::vector<game::battle::HandKind> places;
+    int leans;  // -1: comes in from the left, +1: from the right, 0: from below
+  };
+  const Arm arms[] = {
+      {"GO_PunchR", "Img_ActionUI/SleeveR", {game::battle::kRightPunch, game::battle::kRightOnGuard}, 1},
+      {"GO_PunchL", "Img_ActionUI/SleeveL", {game::battle::kLeftPunch, game::battle::kLeftOnGuard}, -1},
+      {"GO_PunchU", "Img_ActionUI/SleeveU", {game::battle::kUppercut, game::battle::kUppercutBlocked}, 0},
+      {"GO_ShieldR", "Img_ActionUI/SleeveShieldR", {game::battle::kRightGuard}, 1},
+      {"GO_ShieldL", "Img_ActionUI/SleeveShieldL", {game::battle::kLeftGuard}, -1},
+  };
+  struct Shape {
+    int width, height;
+  };
+  for (const Shape shape : {Shape{1080, 1920}, Shape{1080, 2520}, Shape{1536, 2048}, Shape{1280, 800}, Shape{1366, 768},
+                            Shape{2560, 1080}}) {
+    BattleRun run("01.Act1", {.screenWidth = shape.width, .screenHeight = shape.height});
+    run.Frame();
+    // The screen in the draw list's units: the canvas's top-left corner is (0, 0).
+    const engine::Vec2 margin = run.engine().screen().margin();
+    const float left = -margin.x, right = engine::DrawList::kCanvasWidth + margin.x;
+    const float bottom = engine::DrawList::kCanvasHeight + margin.y;
+    for (const Arm& arm : arms) {
+      engine::GameObject& object = *run.Find("GO_Hands/" + std::string(arm.object));
+      for (const game::battle::HandKind place : arm.places)
+        for (size_t n = 0; n < game::battle::kBattles; ++n) {
+          const engine::Vec2 at = game::battle::kHandPositions[place][n];
+          object.position = {at.x, at.y, 0};
+          object.SetActive(true);
+          engine::DrawList list;
+          list.Build(run.engine());
+          const auto sleeve = std::find_if(list.commands().begin(), list.commands().end(), [&](const auto& c) {
+            return c.sprite && c.sprite->path == arm.sleeve;
+          });
+          ASSERT_NE(sleeve, list.commands().end()) << arm.sleeve;
+          const engine::DrawRect& r = sleeve->dst;
+          const bool out = r.y + r.h >= bottom || (arm.leans < 0 && r.x <= left) || (arm.leans > 0 && r.x + r.w >= right);
+          EXPECT_TRUE(out) << shape.width << "x" << shape.height << " " << arm.object << " at place " << place
+                           << " of battle " << n + 1 << " ends inside the screen";
+          object.SetActive(false);
+        }
+    }
+  }
+}
 
 }  // namespace
 }  // namespace battle_tests

@@ -107,6 +107,81 @@ TEST_F(InputTest, PressAndReleaseMustBeOnTheSameButton) {
   EXPECT_TRUE(log_.lines.empty());
 }
 
+// A punch acts as the finger lands: on the press, once, wherever the finger then
+// lifts; the tap is logged once, at the press. A menu button beside it still waits
+// for its release.
+TEST_F(InputTest, AButtonThatActsOnPressClicksBeforeTheRelease) {
+  engine::GameObject* punch = nullptr;
+  Scene("S", [&](engine::GameObject& root) {
+    punch = &AddButton(root, "Punch", {-200, 0, 0}, {100, 100});
+    AddButton(root, "Menu", {200, 0, 0}, {100, 100});
+  });
+  punch->GetComponent<engine::Button>()->actsOnPress = true;
+  struct Case {
+    const char* what;
+    engine::Vec2 press, release;
+    std::vector<std::string> atPress, atRelease;
+    size_t taps;
+  } cases[] = {
+      {"a held punch", {-200, 0}, {-200, 0}, {"click Punch"}, {"click Punch"}, 1},
+      {"a punch that slides off", {-200, 0}, {-200, 80}, {"click Punch"}, {"click Punch"}, 1},
+      {"a punch released on the menu button", {-200, 0}, {200, 0}, {"click Punch"}, {"click Punch"}, 1},
+      {"a menu tap", {200, 0}, {200, 0}, {}, {"click Menu"}, 1},
+      {"a menu press that slides off", {200, 0}, {200, 80}, {}, {}, 1},
+  };
+  for (const Case& c : cases) {
+    log_.lines.clear();
+    const size_t tapsBefore = run_.recorder().Events("tap").size();
+    engine().QueuePointer({engine::PointerEvent::Down, c.press});
+    run_.Frame();
+    EXPECT_EQ(log_.lines, c.atPress) << c.what;
+    run_.Frames(18);  // held 300 ms
+    engine().QueuePointer({engine::PointerEvent::Up, c.release});
+    run_.Frame();
+    EXPECT_EQ(log_.lines, c.atRelease) << c.what;
+    EXPECT_EQ(run_.recorder().Events("tap").size() - tapsBefore, c.taps) << c.what;
+  }
+  // Two thumbs on two punches: each lands once, on its own press.
+  engine::GameObject& other = AddButton(*punch->parent(), "Other", {-200, 200, 0}, {100, 100});
+  other.GetComponent<engine::Button>()->actsOnPress = true;
+  log_.lines.clear();
+  for (const auto& [type, at] : std::vector<std::pair<engine::PointerEvent::Type, engine::Vec2>>{
+           {engine::PointerEvent::Down, {-200, 0}},
+           {engine::PointerEvent::Down, {-200, 200}},
+           {engine::PointerEvent::Up, {-200, 0}},
+           {engine::PointerEvent::Up, {-200, 200}}}) {
+    engine().QueuePointer({type, at});
+    run_.Frame();
+  }
+  EXPECT_EQ(log_.lines, (std::vector<std::string>{"click Punch", "click Other"}));
+  // A disabled punch does nothing on the press either.
+  punch->GetComponent<engine::Button>()->interactable = false;
+  log_.lines.clear();
+  run_.TapAt({-200, 0});
+  EXPECT_TRUE(log_.lines.empty());
+}
+
+// A touch size larger than the picture answers around it; a smaller one leaves the
+// picture answering whole.
+TEST_F(InputTest, TheTouchSizeWidensWhereAButtonAnswers) {
+  engine::GameObject* small = nullptr;
+  Scene("S", [&](engine::GameObject& root) { small = &AddButton(root, "Small", {}, {100, 40}); });
+  auto& button = *small->GetComponent<engine::Button>();
+  struct Case {
+    engine::Vec2 touch, at;
+    bool clicks;
+  } cases[] = {
+      {{}, {0, 30}, false},        {{100, 88}, {0, 30}, true},  {{100, 88}, {0, 45}, false},
+      {{100, 88}, {60, 0}, false}, {{20, 20}, {45, 15}, true},
+  };
+  for (const Case& c : cases) {
+    button.touchSize = c.touch;
+    log_.lines.clear();
+    run_.TapAt(c.at);
+    EXPECT_EQ(log_.Has("click Small"), c.clicks) << c.touch.x << "x" << c.touch.y << " at " << c.at.x << "," << c.at.y;
+  }
+}
+
 TEST_F(InputTest, ButtonInsideAScaledParentIsHitWhereItIsDrawn) {
   Scene("S", [&](engine::GameObject& root) {
     engine::GameObject& window = root.CreateChild("Window");

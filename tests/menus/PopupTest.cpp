@@ -150,6 +150,31 @@ TEST(Popups, MusicSliderActsAtOnceWhileFrozen) {
   EXPECT_FLOAT_EQ(music.volume(), 0.3f);
 }
 
+// A volume knob stands half beyond its track at either end: a finger that lands on
+// any part of it, even just above or below the thin track, takes it along.
+TEST(Popups, ADragStartedAnywhereOnAVolumeKnobMovesIt) {
+  FrozenSceneRun run;
+  run.OpenSettings();
+  for (const char* name : {"GO_Setting/S_SoundVolume", "GO_Setting/S_MusicVolume"}) {
+    auto& slider = *run.Find(name)->GetComponent<engine::Slider>();
+    const engine::GameObject& knob = *run.Find(std::string(name) + "/Handle");
+    const engine::Vec3 track = run.Find(name)->WorldPosition();
+    for (const float end : {1.0f, 0.0f}) {
+      slider.SetValue(end);
+      run.Frame();
+      const engine::Vec3 at = knob.WorldPosition();
+      const float outward = end == 1 ? 1.0f : -1.0f, half = knob.RectSize().x / 2 - 2;
+      // The knob's outer edge, a little above the track.
+      run.engine().QueuePointer({engine::PointerEvent::Down, {at.x + outward * half, at.y + half}});
+      run.Frame();
+      run.engine().QueuePointer({engine::PointerEvent::Move, {track.x, track.y}});
+      run.engine().QueuePointer({engine::PointerEvent::Up, {track.x, track.y}});
+      run.Frame();
+      EXPECT_NEAR(slider.value(), 0.5f, 0.01f) << name << " from " << end;
+    }
+  }
+}
+
 TEST(Popups, VibrationSwitchHasTwoPositions) {
   FrozenSceneRun run;
   run.OpenSettings();

@@ -5,7 +5,7 @@ skill cut-in pictures under Img_Skill/.
 import math
 
 from catalogue import Asset
-from fists import fist_sprite, guard_sprite
+from fists import fist_sprite, guard_sleeve_sprite, guard_sprite, sleeve_sprite
 from kit import ICONS, bar, pill, round_button, word
 from pack import Piece
 from palette import UI
@@ -318,6 +318,16 @@ for _lvl, _stage in ((0, 1), (1, 2), (2, 3)):
 ASSETS += [
     Asset("Img_ActionUI/ShieldR", "sprite", lambda: guard_sprite(True), "Eva's right guard (GO_ShieldR)"),
     Asset("Img_ActionUI/ShieldL", "sprite", lambda: guard_sprite(False), "Eva's left guard (GO_ShieldL)"),
+    Asset("Img_ActionUI/SleeveR", "sprite", lambda: sleeve_sprite("R"),
+          "The right punch's sleeve past its picture's edge, at half resolution"),
+    Asset("Img_ActionUI/SleeveL", "sprite", lambda: sleeve_sprite("L"),
+          "The left punch's sleeve past its picture's edge, at half resolution"),
+    Asset("Img_ActionUI/SleeveU", "sprite", lambda: sleeve_sprite("U"),
+          "The uppercut's sleeve past its picture's edge, at half resolution"),
+    Asset("Img_ActionUI/SleeveShieldR", "sprite", lambda: guard_sleeve_sprite(True),
+          "The right guard's sleeve past its picture's edge, at half resolution"),
+    Asset("Img_ActionUI/SleeveShieldL", "sprite", lambda: guard_sleeve_sprite(False),
+          "The left guard's sleeve past its picture's edge, at half resolution"),
     Asset("Img_ActionUI/damaged", "sprite", damage_flash, "Red damage flash over the whole screen (GO_Damaged)"),
     Asset("Img_Skill/0", "sprite", lambda: band("#c8101e", "#ff7a2e", "#ffd45e"),
           "Enemy special cut-in band, fire red (battles 1-3, 5-7, 9)"),

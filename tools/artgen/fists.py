@@ -5,11 +5,36 @@ whose forearm runs down +y; a sprite places that frame with a rotation so the
 knuckles land where the battle puts the hit effect:
   punch:    sprite centre + (-190, +55) canvas units (right fist; left mirrored)
   uppercut: sprite centre + (-15, +270)
+
+The sleeve runs on past a sprite's edge in a picture of its own (sleeve_sprite),
+centred where the sprite is: on a screen wider or taller than the canvas the arm
+reaches the screen's edge instead of ending in mid-air.
 """
 import math
 
 from palette import FIST, UI
 from svg import Doc, circle, ellipse, group, path, poly, rect, shade, star_points, tint
+
+
+# How far a long sleeve runs down the local frame: past the edge of any screen.
+LONG_SLEEVE = 2600
+# The sleeve pictures are drawn at half resolution (the battle doubles their scale):
+# flat colours that only need to reach the screen's edge.
+SLEEVE_RESOLUTION = 0.5
+
+
+def _along(y, at420, at720):
+    """A point of the sleeve's edge line through its two ends at y 420 and y 720."""
+    return at420 + (at720 - at420) * (y - 420) / 300
+
+
+def sleeve(start=420, end=720):
+    """The sleeve between two heights of the arm's frame; it widens towards the viewer,
+    and a longer one carries on along the same edges."""
+    return [poly([(_along(start, -80, -96), start), (_along(start, 80, 96), start), (_along(end, 80, 96), end),
+                  (_along(end, -80, -96), end)], UI["navy2"]),
+            poly([(_along(start, 18, 26), start), (_along(start, 80, 96), start), (_along(end, 80, 96), end),
+                  (_along(end, 18, 26), end)], UI["navy"])]
 
 
 def arm(stage_glow=None, blur=None):
@@ -23,8 +48,7 @@ def arm(stage_glow=None, blur=None):
     # forearm, then sleeve cuff
     parts.append(poly([(-60, 150), (60, 150), (84, 720), (-84, 720)], skin))
     parts.append(poly([(10, 150), (60, 150), (84, 720), (20, 720)], skin2))
-    parts.append(poly([(-80, 420), (80, 420), (96, 720), (-96, 720)], UI["navy2"]))
-    parts.append(poly([(18, 420), (80, 420), (96, 720), (26, 720)], UI["navy"]))
+    parts += sleeve()
     parts.append(rect(-86, 404, 172, 34, UI["cream"], rx=16))
     parts.append(rect(-86, 424, 172, 14, UI["paper2"], rx=7))
     # royal wrist wraps
@@ -90,8 +114,8 @@ def lightning():
 GLOW = {"R": "#ffb86b", "L": "#8fe4ff", "U": "#ffe88a"}
 
 
-def fist_sprite(side, stage):
-    """side 'R', 'L' or 'U'; stage 1 plain, 2 glowing, 3 fire / water / lightning."""
+def _fist_frame(side):
+    """The fist sprite's size and the transform that places the arm's frame in it."""
     if side == "U":
         w, h = 360, 700
         kx, ky = w / 2 - 15, h / 2 - 270
@@ -100,6 +124,25 @@ def fist_sprite(side, stage):
         w, h = 560, 560
         kx, ky = w / 2 - 190, h / 2 - 55
         angle = -52
+    t = f"translate({kx:.0f},{ky:.0f}) rotate({angle})"
+    if side == "L":
+        t = f"translate({w},0) scale(-1,1) " + t
+    return w, h, t
+
+
+def _guard_frame(right):
+    # Tall enough (empty above, trimmed away) to hold the forearm down to its cuff,
+    # where the long sleeve takes over.
+    w, h = 300, 980
+    t = f"translate({w / 2 - 10:.0f},370) rotate(-12)"
+    if not right:
+        t = f"translate({w},0) scale(-1,1) " + t
+    return w, h, t
+
+
+def fist_sprite(side, stage):
+    """side 'R', 'L' or 'U'; stage 1 plain, 2 glowing, 3 fire / water / lightning."""
+    w, h, t = _fist_frame(side)
     d = Doc(w, h)
     glow = GLOW[side] if stage >= 2 else None
     layers = []
@@ -112,22 +155,38 @@ def fist_sprite(side, stage):
     layers.append(arm(glow, d.blur(16) if glow else None))
     if stage == 3:
         layers.append({"R": lambda: flames(front=True), "L": water, "U": lightning}[side]())
-    t = f"translate({kx:.0f},{ky:.0f}) rotate({angle})"
-    if side == "L":
-        t = f"translate({w},0) scale(-1,1) " + t
     d.add(group(layers, transform=t))
     return d
 
 
+def _sleeve_beyond(w, h, t, frame_w, frame_h):
+    """A long sleeve from under the cuff, in a frame_w x frame_h frame centred on a
+    w x h sprite. It lies over the sprite's own sleeve, so the two meet without a
+    seam: its one cut edge is hidden along the foot of the cuff."""
+    ox, oy = (frame_w - w) / 2, (frame_h - h) / 2
+    d = Doc(round(frame_w * SLEEVE_RESOLUTION), round(frame_h * SLEEVE_RESOLUTION))
+    body = group(sleeve(438, LONG_SLEEVE), transform=f"translate({ox:.0f},{oy:.0f}) " + t)
+    d.add(group([body], transform=f"scale({SLEEVE_RESOLUTION})"))
+    return d
+
+
+# The sleeve frames: wide enough for a 2.4:1 screen beside the side punches, tall
+# enough for a 9:21 phone under the uppercut and the guards.
+def sleeve_sprite(side):
+    w, h, t = _fist_frame(side)
+    return _sleeve_beyond(w, h, t, *((800, 2400) if side == "U" else (2400, 2000)))
+
+
+def guard_sleeve_sprite(right):
+    return _sleeve_beyond(*_guard_frame(right), 800, 2400)
+
+
 def guard_sprite(right):
     """A forearm raised in a block, with a shield of light in front of it."""
-    w, h = 300, 540
+    w, h, t = _guard_frame(right)
     d = Doc(w, h)
     shield = group([path("M-120,-30 Q0,-110 120,-30 L110,70 Q0,20 -110,70 Z", "#8fe4ff", opacity=0.38),
                     path("M-120,-30 Q0,-110 120,-30", stroke="#e8fbff", stroke_width=8, stroke_linecap="round"),
                     path("M-100,0 Q0,-70 100,0", stroke="#bff2ff", stroke_width=4, opacity=0.8)])
-    t = f"translate({w / 2 - 10:.0f},150) rotate(-12)"
-    if not right:
-        t = f"translate({w},0) scale(-1,1) " + t
     d.add(group([arm(), shield], transform=t))
     return d

@@ -98,8 +98,12 @@ def forest_road(doc, L, rng, o):
     doc.add(path(f"M-40,-20 Q200,140 380,60 T760,40 L760,-40 L-40,-40Z", L.c("leaf2")))
     doc.add(path(f"M-40,-20 Q160,200 260,90 Q330,160 420,80 Q520,190 760,80 L760,-40 L-40,-40Z", L.c("leaf")))
     if not L.dark:
+        # Shafts of sun through the canopy fade out before the ground, and their
+        # edges are soft: a battle on a wide screen shows them several times larger.
+        shaft = doc.linear([(0, ("#fff8d8", 0.14)), (0.55, ("#fff8d8", 0.14)), (1, ("#fff8d8", 0))])
+        soft = doc.blur(10)
         for x in (240, 420):
-            doc.add(poly([(x, 0), (x + 70, 0), (x + 170, hz + 100), (x + 60, hz + 100)], "#fff8d8", opacity=0.14))
+            doc.add(poly([(x, 0), (x + 70, 0), (x + 170, hz + 100), (x + 60, hz + 100)], shaft, filter=soft))
     tufts(doc, L, rng, hz + 60, H, 50, "leaf2")
     flowers(doc, L, rng, hz + 120, H - 60, 16, ("#ffffff", "#ffd45e"))
     if o.get("mist"):

@@ -90,8 +90,8 @@ TEST(BattleArms, EveryArmReachesTheScreensEdge) {
     run.Frame();
     // The screen in the draw list's units: the canvas's top-left corner is (0, 0).
     const engine::Vec2 margin = run.engine().screen().margin();
-    const float left = -margin.x, right = engine::DrawList::kCanvasWidth + margin.x;
-    const float bottom = engine::DrawList::kCanvasHeight + margin.y;
+    const float left = -margin.x, right = engine::kCanvas.x + margin.x;
+    const float bottom = engine::kCanvas.y + margin.y;
     for (const Arm& arm : arms) {
       engine::GameObject& object = *run.Find("GO_Hands/" + std::string(arm.object));
       for (const game::battle::HandKind place : arm.places)

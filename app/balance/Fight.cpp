@@ -122,14 +122,14 @@ FightResult Fight::Play() {
     if (over && (!setup_.untilButtons || Shown(battle->GO_BtnNext) || Shown(battle->GO_BtnRetry) ||
                  frame - endFrame > kFramesToButtons))
       break;
-    if (!over && startFrame >= 0 && frame - startFrame >= cap) break;
+    // The cap counts from the fight's start; a start sign that never ends counts too.
+    if (!over && frame - std::max(startFrame, 0) >= cap) break;
     key = player->See({frame, cue});
   }
   Record("dump");
 
   out.result = endFrame < 0 ? "timeout" : battle->iEHP <= 0 ? "win" : "loss";
-  const int last = endFrame >= 0 ? endFrame : startFrame + cap;
-  out.seconds = std::max(0, last - std::max(startFrame, 0)) * static_cast<double>(dt);
+  out.seconds = (endFrame >= 0 ? endFrame - std::max(startFrame, 0) : cap) * static_cast<double>(dt);
   out.hp = battle->iHP;
   out.hpMax = battle->iHPMAX;
   out.enemyHp = battle->iEHP;

@@ -146,7 +146,7 @@ def heat_map(title, rows, columns, cell_of, column_label, marks):
 
 def line_chart(title, xs, series, y_label="win rate"):
     """Win rate (0 to 1) against battle, one line a series: [(name, {x: rate})]."""
-    width, height, left, right, top, bottom = 640, 280, 48, 150, 28, 36
+    width, height, left, right, top, bottom = 560, 280, 48, 130, 28, 36
     plot_w, plot_h = width - left - right, height - top - bottom
 
     def px(x):

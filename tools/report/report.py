@@ -263,9 +263,11 @@ def gallery_section(manifest_path, out_dir):
         if group not in groups:
             continue
         out.append(f"<h3>{esc(group)}</h3>")
-        for name, views in sorted(groups[group].items()):
+        # In the gallery's own order: the road through the game, a fight's moments
+        # as they come, the languages and shapes as listed.
+        for name, views in groups[group].items():
             out.append(f'<div class="shots"><div class="name">{esc(name)}</div>')
-            for shot in sorted(views, key=lambda s: (s["lang"], s["shape"])):
+            for shot in views:
                 href = os.path.relpath(os.path.join(root, shot["file"]), out_dir)
                 out.append(f'<a href="{esc(href)}"><img src="{esc(href)}" loading="eager" '
                            f'alt="{esc(name)} {esc(shot["lang"])} {esc(shot["shape"])}">'

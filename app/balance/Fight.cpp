@@ -54,8 +54,8 @@ void Fight::Record(std::string line) {
   lines_.push_back(std::move(line));
 }
 
-void Fight::RecordFrame(bool keyed, std::optional<engine::Key> key) {
-  if (keyed) Record("key " + KeyName(*key));
+void Fight::RecordFrame(std::optional<engine::Key> key) {
+  if (key) Record("key " + KeyName(*key));
   else ++pendingFrames_;
 }
 
@@ -108,7 +108,7 @@ FightResult Fight::Play() {
     lastState = state;
     lastPose = pose;
     engine.EndFrame();
-    RecordFrame(key.has_value(), key);
+    RecordFrame(key);
     if (frame == 1) Mark("start");
     if (cue == Cue::StrikeFromRight || cue == Cue::StrikeFromLeft) Mark("windup");
     if (Shown(battle->GO_GroggyEReady)) Mark("groggy");

@@ -6,6 +6,7 @@
 // replays it exactly.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,6 @@ struct FightResult {
   int punches = 0;           // punches that landed on the princess's turn
 };
 
-// Moments of a fight worth a picture, by the name the gallery gives them.
-inline constexpr const char* kMoments[] = {"start", "windup", "groggy", "finish", "victory", "gameover"};
-
 class Fight {
  public:
   explicit Fight(FightSetup setup);
@@ -54,7 +52,8 @@ class Fight {
 
  private:
   void Record(std::string line);
-  void RecordFrame(bool keyed, std::optional<engine::Key> key);
+  // One frame of the fight: a `key` line when a key went in, else one more frame.
+  void RecordFrame(std::optional<engine::Key> key);
   void Mark(const char* moment);
 
   FightSetup setup_;

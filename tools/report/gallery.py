@@ -56,9 +56,12 @@ def tutorial_script(shot):
 
 def chapter_script(chapter, shot):
     name = CHAPTERS[chapter]
-    return ["pref MaxChapter 19", "pref First false", "frames 1", f"stage {first_stage(chapter)}",
-            f"load {name}", "wait 0.5", shot(f"{name}-title", "chapters"), "wait 2.5",
-            shot(f"{name}-first-line", "chapters")]
+    lines = ["pref MaxChapter 19", "pref First false", "frames 1", f"stage {first_stage(chapter)}",
+             f"load {name}", "wait 0.5", shot(f"{name}-title", "chapters"), "wait 2.5",
+             shot(f"{name}-first-line", "chapters")]
+    if chapter == 1:  # the backlog of the lines read, once
+        lines += ["key space", "wait 1", "tap OnClickLog", "wait 1", shot("backlog", "popups")]
+    return lines
 
 
 def review_script(shot):
@@ -70,8 +73,12 @@ def review_script(shot):
 
 
 def ending_script(shot):
-    return ["pref First false", "frames 1", "stage 72", "load 07.Ch7", "wait 3", "tap OnClickSkip", "wait 4",
-            shot("ending", "scenes"), "wait 3", shot("ending-later", "scenes")]
+    """The ending of each Part, reached by Skip at the end of its last chapter."""
+    lines = ["pref MaxChapter 19", "pref First false", "frames 1"]
+    for part, (stage, scene) in enumerate(((72, "07.Ch7"), (131, "13.Ch13"), (191, "19.Epilogue")), start=1):
+        lines += [f"stage {stage}", f"load {scene}", "wait 3", "tap OnClickSkip", "wait 4",
+                  shot(f"ending-part{part}", "scenes")]
+    return lines
 
 
 def fight_script(balance, battle, player, shot):

@@ -8,6 +8,7 @@
 #   make web    the game for the browser in build-web/, served on PORT (8080) of
 #               HOST (127.0.0.1; HOST=0.0.0.0 lets a phone on the network in)
 #   make fuzz   the fuzz targets, each for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600)
+#   make report the designer's report, build/report/index.html (docs/balance.md)
 BUILD := build
 # A test that hangs (a reader looping on a damaged file) fails instead of
 # stalling the run.
@@ -21,7 +22,7 @@ PORT ?= 8080
 HOST ?= 127.0.0.1
 JOBS ?= $(shell nproc)
 
-.PHONY: play test deps build wasm-deps wasm-configure wasm web-deps web-build web web-test web-bench fuzz
+.PHONY: play test deps build wasm-deps wasm-configure wasm web-deps web-build web web-test web-bench fuzz report
 
 # The seeds the short random-player run plays (odd ones as a player only), each for
 # MONKEY_EVENTS inputs.
@@ -84,8 +85,16 @@ test: build wasm-configure
 	cmake --build $(WASM_BUILD) -j $(JOBS)
 	$(CTEST) --test-dir $(WASM_BUILD) -j $(JOBS)
 	$(MAKE) web-test
+	node --test tests/balance/
 	MONKEY_JOBS=$(JOBS) sh scripts/monkey.sh $(ASAN_BUILD)/bin/brawnelle-monkey $(MONKEY_EVENTS) $(MONKEY_SEEDS)
 	FUZZ_JOBS=$(JOBS) sh scripts/fuzz.sh 20
+
+# The balance grid (REPORT_FIGHTS fights a cell), the gallery and the text fit;
+# REPORT_PREVIOUS=old.csv marks the cells whose win rate moved by more than chance.
+REPORT_FIGHTS ?= 200
+report: build
+	BUILD=$(BUILD) OUT=$(BUILD)/report FIGHTS=$(REPORT_FIGHTS) JOBS=$(JOBS) PREVIOUS=$(REPORT_PREVIOUS) \
+	  sh tools/report/make-report.sh
 
 fuzz: deps
 	FUZZ_JOBS=$(JOBS) sh scripts/fuzz.sh $(FUZZ_SECONDS)

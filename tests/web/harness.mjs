@@ -67,8 +67,8 @@ export async function startServer({ server = process.env.BRAWNELLE_SERVER || 'de
     exited,
     stop: async () => {
       child.kill();
-      await exited;
       if (scratch) fs.rmSync(scratch, { recursive: true, force: true });
+      await exited;
     },
   };
 }

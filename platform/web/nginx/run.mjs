@@ -110,5 +110,11 @@ for (let attempt = 0; attempt < 5 && !child; attempt++) {
 }
 if (!child) process.exit(1);
 console.log(`serving ${root} at http://${host}:${port}/`);
-child.on('exit', code => process.exit(code ?? 1));
-for (const signal of ['SIGTERM', 'SIGINT']) process.on(signal, () => child.kill('SIGTERM'));
+let stopping = false;
+child.on('exit', code => process.exit(stopping ? 0 : code ?? 1));
+for (const signal of ['SIGTERM', 'SIGINT']) {
+  process.on(signal, () => {
+    stopping = true;
+    child.kill('SIGTERM');
+  });
+}

@@ -179,7 +179,9 @@ export function runDriver(lines, name) {
 export async function pictureDistance(page, a, b) {
   return page.evaluate(async ([first, second]) => {
     const pixels = async base64 => {
-      const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
+      // Decoded here rather than fetched from a data: address, which a page's
+      // security policy (nginx's) refuses.
+      const image = await createImageBitmap(new Blob([Uint8Array.from(atob(base64), c => c.charCodeAt(0))], { type: 'image/png' }));
       const canvas = new OffscreenCanvas(36, 64);
       const c = canvas.getContext('2d');
       c.imageSmoothingQuality = 'high';

@@ -3,7 +3,7 @@
 // temporary files in a scratch folder of its own, removed when it stops.
 //   node platform/web/nginx/run.mjs FOLDER   HOST (127.0.0.1), PORT (8080; 0 finds a free one)
 // Prints "serving FOLDER at URL" once nginx answers; stops nginx on SIGTERM or
-// SIGINT, and stops when nginx does.
+// SIGINT or when the process that started it ends, and stops when nginx does.
 
 import { spawn, execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -111,10 +111,12 @@ for (let attempt = 0; attempt < 5 && !child; attempt++) {
 if (!child) process.exit(1);
 console.log(`serving ${root} at http://${host}:${port}/`);
 let stopping = false;
+const stop = () => {
+  stopping = true;
+  child.kill('SIGTERM');
+};
 child.on('exit', code => process.exit(stopping ? 0 : code ?? 1));
-for (const signal of ['SIGTERM', 'SIGINT']) {
-  process.on(signal, () => {
-    stopping = true;
-    child.kill('SIGTERM');
-  });
-}
+for (const signal of ['SIGTERM', 'SIGINT']) process.on(signal, stop);
+// Nor does nginx outlive what started this (a test run that died).
+const parent = process.ppid;
+setInterval(() => process.ppid !== parent && stop(), 1000).unref();

@@ -7,6 +7,8 @@
 #   make wasm   the WebAssembly driver (build-wasm/bin/brawnelle-driver.wasm)
 #   make web    the game for the browser in build-web/, served on PORT (8080) of
 #               HOST (127.0.0.1; HOST=0.0.0.0 lets a phone on the network in)
+#   make web-dist  the same in build-web-dist/ for any static host, with gzip and
+#               brotli copies beside its texts (platform/web/nginx serves it)
 #   make fuzz   the fuzz targets, each for FUZZ_SECONDS (make fuzz FUZZ_SECONDS=600)
 #   make report the designer's report, build/report/index.html (docs/balance.md)
 BUILD := build
@@ -18,11 +20,12 @@ WASM_BUILD := build-wasm
 # The browser's module is built for size (the download a phone waits for).
 WEB_WASM_BUILD := build-wasm-web
 WEB := build-web
+WEB_DIST := build-web-dist
 PORT ?= 8080
 HOST ?= 127.0.0.1
 JOBS ?= $(shell nproc)
 
-.PHONY: play test deps build wasm-deps wasm-configure wasm web-deps web-build web web-test web-bench fuzz report
+.PHONY: play test deps build wasm-deps wasm-configure wasm web-deps web-build web web-dist web-test web-bench fuzz report
 
 # The seeds the short random-player run plays (odd ones as a player only), each for
 # MONKEY_EVENTS inputs.
@@ -58,6 +61,9 @@ web-build: build web-deps
 
 web: web-build
 	HOST=$(HOST) PORT=$(PORT) node platform/web/tools/serve.mjs $(WEB)
+
+web-dist: web-build
+	node platform/web/tools/web-dist.mjs --from $(WEB) --out $(WEB_DIST)
 
 # The browser tests: headless Chromium from Debian, driven by playwright-core.
 web-test: web-build

@@ -22,8 +22,10 @@ if [ "${1:-}" = wasm ] || [ "${1:-}" = web ]; then
 fi
 if [ "${1:-}" = web ]; then
   # The tests drive Debian's browser; none is ever downloaded. The icon is drawn
-  # with rsvg-convert, the texts with the CJK fonts.
-  PACKAGES="$PACKAGES chromium fonts-noto-cjk librsvg2-bin"
+  # with rsvg-convert, the texts with the CJK fonts. The tests also serve the game
+  # with Debian's nginx, its precompressed brotli files through the module that
+  # serves them.
+  PACKAGES="$PACKAGES chromium fonts-noto-cjk librsvg2-bin nginx libnginx-mod-http-brotli-static"
   command -v npm >/dev/null 2>&1 || PACKAGES="$PACKAGES npm"
 fi
 if [ "${1:-}" = fuzz ]; then

@@ -5,9 +5,11 @@
 //
 // The program sees the current folder (relative paths), the whole file system by
 // its own absolute paths, and the folders given with --dir. --tmp gives it a fresh
-// /tmp of its own, removed afterwards.
+// scratch folder as TMPDIR, removed afterwards: a folder of the host's temporary
+// folder, seen at its own path, so that it hides nothing (a checkout under /tmp
+// stays in view).
 import { WASI } from 'node:wasi';
-import { readFile, readdir, mkdtemp, rm } from 'node:fs/promises';
+import { readFile, readdir, mkdtemp, realpath, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 
@@ -25,8 +27,8 @@ while (args.length && args[0].startsWith('--')) {
     const [host, guest] = args.shift().split('=');
     preopens[guest ?? resolve(host)] = resolve(host);
   } else if (option === '--tmp') {
-    scratch = await mkdtemp(join(tmpdir(), 'brawnelle-wasm-'));
-    preopens['/tmp'] = scratch;
+    // By its real path, whose top folder is pre-opened like every other.
+    scratch = await realpath(await mkdtemp(join(tmpdir(), 'brawnelle-wasm-')));
   } else {
     console.error(`wasm-run: unknown option ${option}`);
     process.exit(2);
@@ -39,7 +41,7 @@ if (!args.length) {
 
 const [module, ...programArgs] = args;
 const env = { ...process.env };
-if (scratch) env.TMPDIR = '/tmp';
+if (scratch) env.TMPDIR = scratch;
 const wasi = new WASI({
   version: 'preview1',
   args: [module, ...programArgs],

@@ -32,20 +32,54 @@ export function browserPath() {
   throw new Error('no Chromium on PATH: scripts/install-deps.sh web installs Debian\'s');
 }
 
-export async function startServer() {
-  const child = spawn(process.execPath, [path.join(root, 'platform/web/tools/serve.mjs'), web], {
-    env: { ...process.env, HOST: '127.0.0.1', PORT: '0' },
+// Which server gives the tests the game: 'dev', the small server of `make web`
+// (platform/web/tools/serve.mjs), or 'nginx', Debian's with the site a static host
+// is given (platform/web/nginx/), serving the folder `make web-dist` makes, made
+// afresh from the built game unless a folder is named. BRAWNELLE_SERVER chooses
+// for a whole run. `fileLimit` starts the server with that many file descriptors.
+export const SERVERS = ['dev', 'nginx'];
+const SERVER_PROGRAMS = { dev: 'platform/web/tools/serve.mjs', nginx: 'platform/web/nginx/run.mjs' };
+
+export async function startServer({ server = process.env.BRAWNELLE_SERVER || 'dev', folder, env = {}, fileLimit } = {}) {
+  if (!SERVER_PROGRAMS[server]) throw new Error(`no server ${server}: ${SERVERS.join(' or ')}`);
+  let scratch = null;
+  if (!folder && server === 'nginx') {
+    scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'brawnelle-dist-'));
+    folder = makeDist(web, path.join(scratch, 'site'));
+  }
+  const command = [process.execPath, path.join(root, SERVER_PROGRAMS[server]), folder || web];
+  if (fileLimit) command.unshift('sh', '-c', `ulimit -n ${fileLimit} && exec "$@"`, 'sh');
+  const child = spawn(command[0], command.slice(1), {
+    env: { ...process.env, HOST: '127.0.0.1', PORT: '0', ...env },
     stdio: ['ignore', 'pipe', 'inherit'],
   });
+  const exited = new Promise(resolve => child.once('exit', resolve));
   const url = await new Promise((resolve, reject) => {
     child.stdout.on('data', chunk => {
       const found = /at (http:\/\/\S+)/.exec(String(chunk));
       if (found) resolve(found[1]);
     });
-    child.on('exit', code => reject(new Error(`the server stopped (${code})`)));
+    exited.then(code => reject(new Error(`the ${server} server stopped (${code})`)));
   });
-  return { url, stop: () => child.kill() };
+  return {
+    url,
+    child,
+    exited,
+    stop: async () => {
+      child.kill();
+      if (scratch) fs.rmSync(scratch, { recursive: true, force: true });
+      await exited;
+    },
+  };
 }
+
+// The folder for a static host made from a web game folder, at `to`.
+export function makeDist(from, to) {
+  execFileSync(process.execPath, [path.join(root, 'platform/web/tools/web-dist.mjs'), '--from', from, '--out', to],
+    { stdio: ['ignore', 'ignore', 'inherit'] });
+  return to;
+}
+export const webFolder = web;
 
 // A browser with a fresh profile; `close` removes it.
 export async function startBrowser() {
@@ -145,7 +179,9 @@ export function runDriver(lines, name) {
 export async function pictureDistance(page, a, b) {
   return page.evaluate(async ([first, second]) => {
     const pixels = async base64 => {
-      const image = await createImageBitmap(await (await fetch(`data:image/png;base64,${base64}`)).blob());
+      // Decoded here rather than fetched from a data: address, which a page's
+      // security policy (nginx's) refuses.
+      const image = await createImageBitmap(new Blob([Uint8Array.from(atob(base64), c => c.charCodeAt(0))], { type: 'image/png' }));
       const canvas = new OffscreenCanvas(36, 64);
       const c = canvas.getContext('2d');
       c.imageSmoothingQuality = 'high';

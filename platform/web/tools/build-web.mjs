@@ -13,8 +13,9 @@ import { createHash } from 'node:crypto';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
+import { freshFolder, putInPlace } from './fresh-folder.mjs';
+import { DamagedFile, clipLength, pictureSize } from './media-headers.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const hostDir = path.join(here, '..', 'host');
@@ -32,42 +33,25 @@ function walk(folder, prefix = '') {
   }).sort();
 }
 
-// A PNG's width and height, and the frame a trimmed one names before its pixels
-// (offset in oFFs, size in vpAg, both in pixels) as [x, y, width, height] when
-// both chunks are whole; the engine checks that the frame holds the picture.
-function pictureSize(bytes) {
-  if (bytes.length < 24 || bytes.readUInt32BE(0) !== 0x89504e47) return null;
-  const size = { width: bytes.readUInt32BE(16), height: bytes.readUInt32BE(20) };
-  const named = {};
-  for (let at = 8; at + 12 <= bytes.length;) {
-    const length = bytes.readUInt32BE(at), type = bytes.toString('latin1', at + 4, at + 8);
-    if (type === 'IDAT' || at + 12 + length > bytes.length) break;
-    const sound = length === 9 && bytes[at + 16] === 0 &&
-      zlib.crc32(bytes.subarray(at + 4, at + 8 + length)) === bytes.readUInt32BE(at + 8 + length);
-    if (sound && type === 'oFFs') named.offset = [bytes.readInt32BE(at + 8), bytes.readInt32BE(at + 12)];
-    if (sound && type === 'vpAg') named.page = [bytes.readUInt32BE(at + 8), bytes.readUInt32BE(at + 12)];
-    at += 12 + length;
-  }
-  if (named.offset && named.page) size.frame = [...named.offset, ...named.page];
-  return size;
-}
-
-// Seconds of an Ogg Vorbis file: the last page's granule over the sample rate.
-function clipLength(bytes) {
-  if (bytes.length < 58 || bytes.toString('latin1', 0, 4) !== 'OggS') return 0;
-  const rate = bytes.readUInt32LE(40);
-  const last = bytes.lastIndexOf('OggS');
-  return rate ? Number(bytes.readBigUInt64LE(last + 6)) / rate : 0;
-}
-
+// Every file's entry; a damaged picture or clip is named, and the build stops
+// once all are.
 function describe(assets) {
-  const files = {};
+  const files = {}, damaged = [];
   for (const relative of walk(assets)) {
     const bytes = fs.readFileSync(path.join(assets, relative));
     const entry = { bytes: bytes.length };
-    if (relative.endsWith('.png')) Object.assign(entry, pictureSize(bytes));
-    if (relative.endsWith('.ogg')) entry.length = Math.round(clipLength(bytes) * 1000) / 1000;
+    try {
+      if (relative.endsWith('.png')) Object.assign(entry, pictureSize(bytes));
+      if (relative.endsWith('.ogg')) entry.length = Math.round(clipLength(bytes) * 1000) / 1000;
+    } catch (error) {
+      if (!(error instanceof DamagedFile)) throw error;
+      damaged.push(`${path.join(assets, relative)}: ${error.message}`);
+    }
     files[relative] = entry;
+  }
+  if (damaged.length) {
+    console.error(`build-web: damaged files, the web game is not built:\n  ${damaged.join('\n  ')}`);
+    process.exit(1);
   }
   return files;
 }
@@ -108,9 +92,8 @@ function makeIcons(assets, out) {
   fs.rmSync(source);
 }
 
-const out = path.resolve(args.out);
-fs.rmSync(out, { recursive: true, force: true });
-fs.mkdirSync(out, { recursive: true });
+// Built beside the old folder, which stays until this one is whole.
+const out = freshFolder(args.out);
 for (const file of HOST_FILES) fs.copyFileSync(path.join(hostDir, file), path.join(out, file));
 fs.copyFileSync(args.wasm, path.join(out, 'brawnelle.wasm'));
 copyTree(args.assets, path.join(out, 'assets'));
@@ -143,4 +126,4 @@ const worker = fs.readFileSync(path.join(hostDir, 'sw.js'), 'utf8')
   .replace('__VERSION__', version.digest('hex').slice(0, 16))
   .replace('__SHELL__', JSON.stringify(shell));
 fs.writeFileSync(path.join(out, 'sw.js'), worker);
-console.log(`web game in ${out}: ${Object.keys(files).length} asset files, ${Object.keys(scenes).length} scenes`);
+console.log(`web game in ${putInPlace(out)}: ${Object.keys(files).length} asset files, ${Object.keys(scenes).length} scenes`);

@@ -1,7 +1,8 @@
 #pragma once
-// Reading files, the one way the engine does it: standard C streams only, which
-// every runtime of the game has (the desktop, the tests, and WebAssembly, where
-// the host hands the program its folders). Paths are plain strings with '/'.
+// Reading files, the one way the engine does it: standard C streams, which every
+// runtime of the game has (the desktop, the tests, and WebAssembly, where the
+// host hands the program its folders), opened on POSIX systems through the one
+// check that the file is a regular one. Paths are plain strings with '/'.
 
 #include <cstddef>
 #include <optional>
@@ -9,12 +10,12 @@
 
 namespace engine::files {
 
-// The whole content of a file; nothing when it cannot be opened or read, or is a
-// folder.
+// The whole content of a file; nothing when it cannot be opened or read, or is
+// not a regular file (a folder, a FIFO, a device).
 std::optional<std::string> Read(const std::string& path);
 // At most `limit` bytes from the start of a file.
 std::optional<std::string> ReadHead(const std::string& path, size_t limit);
-// Whether a file (not a folder) can be read at `path`.
+// Whether a regular file can be read at `path`.
 bool IsReadable(const std::string& path);
 
 // `folder`/`name`, with one '/' between them.

@@ -19,10 +19,11 @@ struct Closer {
 };
 using File = std::unique_ptr<std::FILE, Closer>;
 
-// Opens a file for reading only when it is a regular file. A FIFO put in a
-// file's place would hold the open (and then every read) until someone writes
-// to it, and a device such as /dev/zero never ends; both are no file of the
-// game. The open itself does not wait (O_NONBLOCK), and the check is made on
+}  // namespace
+
+// A FIFO put in a file's place would hold the open (and then every read) until
+// someone writes to it, and a device such as /dev/zero never ends; both are no
+// file of the game. The open itself does not wait (O_NONBLOCK), and the check is made on
 // what was opened, not on the name. (The browser's files live in memory and
 // its WASI has no such files; there the C library's open is all there is.)
 std::FILE* OpenRegular(const std::string& path) {
@@ -41,6 +42,8 @@ std::FILE* OpenRegular(const std::string& path) {
   return std::fopen(path.c_str(), "rb");
 #endif
 }
+
+namespace {
 
 // Reads up to `limit` bytes. A folder opens like a file on some systems and then
 // fails its first read, which is what tells the two apart where the open cannot.

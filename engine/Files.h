@@ -5,11 +5,15 @@
 // check that the file is a regular one. Paths are plain strings with '/'.
 
 #include <cstddef>
+#include <cstdio>
 #include <optional>
 #include <string>
 
 namespace engine::files {
 
+// A file opened for reading in binary, only when it is a regular file (not a
+// folder, a FIFO or a device); nullptr otherwise. The caller closes it.
+std::FILE* OpenRegular(const std::string& path);
 // The whole content of a file; nothing when it cannot be opened or read, or is
 // not a regular file (a folder, a FIFO, a device).
 std::optional<std::string> Read(const std::string& path);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Files.h"
+#include "engine/Resources.h"
 #include "platform/sdl/ShrinkingPngReader.h"
 
 namespace platform {
@@ -32,15 +34,41 @@ SDL_Surface* Shrunk(SDL_Surface* picture, float scale) {
   return small;
 }
 
+// Whether a PNG's header claims no more than any picture of the game has (other
+// kinds of file pass); the stream is left at its start. A damaged header must
+// not have gigabytes made for it before the decoder finds out.
+bool WithinLargestSize(SDL_RWops* stream) {
+  char head[24];
+  const size_t got = SDL_RWread(stream, head, 1, sizeof head);
+  SDL_RWseek(stream, 0, RW_SEEK_SET);
+  const auto [w, h] = engine::ImageSize(std::string_view(head, got), false);
+  if (w == 0 && h == 0) return true;  // not a PNG
+  return w > 0 && h > 0 && w <= kLargestPictureSide && h <= kLargestPictureSide;
+}
+
 }  // namespace
 
 LoadedPicture LoadPicture(const std::string& file, float scale) {
   LoadedPicture loaded{file};
+  // Only a regular file is read: a FIFO in a picture's place would hold the
+  // reader for ever.
+  std::FILE* opened = engine::files::OpenRegular(file);
+  if (!opened) return loaded;
+  SDL_RWops* stream = SDL_RWFromFP(opened, SDL_TRUE);
+  if (!stream) {
+    std::fclose(opened);
+    return loaded;
+  }
+  if (!WithinLargestSize(stream)) {
+    SDL_RWclose(stream);
+    return loaded;
+  }
   // A PNG shown smaller is shrunk as it is read, so the whole never sits in
   // memory; other pictures are read whole and shrunk after.
   if (scale > 0 && scale < 1) {
     const ShrunkPng png = ReadShrunkPng(file, scale);
     if (png.surface) {
+      SDL_RWclose(stream);
       loaded.surface = png.surface;
       loaded.fileWidth = png.fileWidth;
       loaded.fileHeight = png.fileHeight;
@@ -48,7 +76,7 @@ LoadedPicture LoadPicture(const std::string& file, float scale) {
       return loaded;
     }
   }
-  SDL_Surface* surface = IMG_Load(file.c_str());
+  SDL_Surface* surface = IMG_Load_RW(stream, SDL_TRUE);  // closes the stream
   if (!surface) return loaded;
   loaded.fileWidth = surface->w;
   loaded.fileHeight = surface->h;

@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/Files.h"
+
 namespace platform {
 
 namespace {
@@ -93,8 +95,11 @@ bool ReadRows(Reading& r, float scale, ShrunkPng& out) {
   png_init_io(r.png, r.file);
   png_read_info(r.png, r.info);
   if (png_get_interlace_type(r.png, r.info) != PNG_INTERLACE_NONE) return false;
-  const int w = static_cast<int>(png_get_image_width(r.png, r.info));
-  const int h = static_cast<int>(png_get_image_height(r.png, r.info));
+  const png_uint_32 fileW = png_get_image_width(r.png, r.info), fileH = png_get_image_height(r.png, r.info);
+  // The rows and the smaller picture are made for this size: a damaged header
+  // must not ask for gigabytes.
+  if (fileW == 0 || fileH == 0 || fileW > kLargestPictureSide || fileH > kLargestPictureSide) return false;
+  const int w = static_cast<int>(fileW), h = static_cast<int>(fileH);
   const int type = png_get_color_type(r.png, r.info);
   const bool keyed = png_get_valid(r.png, r.info, PNG_INFO_tRNS) != 0;
   out.fileWidth = w;
@@ -141,7 +146,7 @@ ShrunkPng ReadShrunkPng(const std::string& file, float scale) {
   ShrunkPng out;
   if (!(scale > 0 && scale < 1)) return out;
   Reading r;
-  r.file = std::fopen(file.c_str(), "rb");
+  r.file = engine::files::OpenRegular(file);
   if (!r.file) return out;
   png_byte signature[8];
   if (std::fread(signature, 1, sizeof signature, r.file) != sizeof signature || png_sig_cmp(signature, 0, 8) != 0)

@@ -19,12 +19,26 @@ export function readPrefs(storage = localStorage) {
   return lines.join('\n') + (lines.length ? '\n' : '');
 }
 
+// Whether the browser stored the line. A full or refused storage keeps the old
+// value; the module then reports the save as failed, and the reason goes to the
+// console.
 export function writePref(key, line, storage = localStorage) {
   try {
     storage.setItem(PREF_PREFIX + key, line);
-  } catch {
-    // A full or refused storage keeps the old value: the game plays on.
+    return true;
+  } catch (error) {
+    console.warn(`brawnelle: progress could not be saved (${error.name}: ${error.message})`);
+    return false;
   }
+}
+
+// Calls `changed` when another tab of the game stores a preference (the browser
+// tells every other page of the origin, never the writer), so that this one
+// takes it in. Other entries of the origin are not the game's business.
+export function watchPrefs(changed, target = window) {
+  target.addEventListener('storage', event => {
+    if (event.key === null || event.key.startsWith(PREF_PREFIX)) changed();
+  });
 }
 
 // The module has checked the link already (only web and store pages open).

@@ -150,14 +150,35 @@ TEST(Saves, AReadOnlyFolderKeepsTheOldFileAndSaysSo) {
   ::chmod(scratch.path().c_str(), 0755);
 }
 
-// The preference file replaced by a folder: every save fails, each is logged so.
+// The preference file replaced by a folder: every save fails and is logged so,
+// and the note speaks the player's language.
 TEST(Saves, AFolderInTheFilesPlaceFailsEverySave) {
-  test_files::ScratchFolder scratch("brawnelle-folder");
-  test_files::MakeFolders(scratch / "prefs.txt");
-  ListRun run(scratch.path());
-  run.Tap("GO_ListPart1/OnClickHard");
-  run.Tap("GO_ListPart1/OnClickNormal");
-  EXPECT_EQ(run.Count("save", "\"failed\":true"), 2u);
+  const std::pair<const char*, const char*> notes[] = {
+      {"English", "Progress could not be saved"},
+      {"Korean", "진행 상황을 저장하지 못했습니다"},
+      {"Japanese", "進行状況を保存できませんでした"},
+  };
+  for (const auto& [language, note] : notes) {
+    test_files::ScratchFolder scratch("brawnelle-folder");
+    test_files::MakeFolders(scratch / "prefs.txt");
+    GameRun run({.language = language, .prefsDir = scratch.path()});
+    run.ToMenu();
+    ASSERT_TRUE(run.Tap("OnClickSettings"));
+    run.Wait(0.3f);
+    run.Tap("GO_Setting/GO_Close");
+    run.Wait(0.5f);
+    ASSERT_TRUE(run.Tap("OnClickSettings"));
+    run.Wait(0.3f);
+    run.Tap("GO_Setting/GO_Close");
+    run.Wait(0.5f);
+    EXPECT_EQ(run.Count("save", "\"failed\":true"), 2u) << language;
+    EXPECT_EQ(run.Count("save"), 2u) << language;
+    run.Load("02.Menu");  // the note outlives a scene change while its time lasts
+    run.Frames(2);
+    engine::GameObject* text = run.Find(std::string(game::SaveNote::kObjectName) + "/Text");
+    ASSERT_NE(text, nullptr) << language;
+    EXPECT_EQ(text->GetComponent<engine::Text>()->text, note) << language;
+  }
 }
 
 // One run at the menu, another process plays a chapter to its end: the first

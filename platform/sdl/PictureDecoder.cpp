@@ -34,15 +34,16 @@ SDL_Surface* Shrunk(SDL_Surface* picture, float scale) {
   return small;
 }
 
-// Whether a PNG's header claims no more than any picture of the game has (other
-// kinds of file pass); the stream is left at its start. A damaged header must
-// not have gigabytes made for it before the decoder finds out.
-bool WithinLargestSize(SDL_RWops* stream) {
-  char head[24];
-  const size_t got = SDL_RWread(stream, head, 1, sizeof head);
+// Whether a picture's header claims no more than any picture of the game has;
+// the stream is left at its start. A damaged header must not have gigabytes
+// made for it before the decoder finds out. (A file named .png that is no PNG
+// passes: the PNG reader refuses it.)
+bool WithinLargestSize(SDL_RWops* stream, bool svg) {
+  std::string head(svg ? 4096 : 24, '\0');
+  head.resize(SDL_RWread(stream, head.data(), 1, head.size()));
   SDL_RWseek(stream, 0, RW_SEEK_SET);
-  const auto [w, h] = engine::ImageSize(std::string_view(head, got), false);
-  if (w == 0 && h == 0) return true;  // not a PNG
+  const auto [w, h] = engine::ImageSize(head, svg);
+  if (!svg && w == 0 && h == 0) return true;
   return w > 0 && h > 0 && w <= kLargestPictureSide && h <= kLargestPictureSide;
 }
 
@@ -51,7 +52,7 @@ bool WithinLargestSize(SDL_RWops* stream) {
 LoadedPicture LoadPicture(const std::string& file, float scale) {
   LoadedPicture loaded{file};
   // Only a regular file is read: a FIFO in a picture's place would hold the
-  // reader for ever.
+  // reader for ever. A picture larger than any of the game's is a missing one.
   std::FILE* opened = engine::files::OpenRegular(file);
   if (!opened) return loaded;
   SDL_RWops* stream = SDL_RWFromFP(opened, SDL_TRUE);
@@ -59,7 +60,9 @@ LoadedPicture LoadPicture(const std::string& file, float scale) {
     std::fclose(opened);
     return loaded;
   }
-  if (!WithinLargestSize(stream)) {
+  // The game's pictures are PNG and SVG: only their readers see the file.
+  const bool svg = engine::files::Extension(file) == "svg";
+  if (!WithinLargestSize(stream, svg)) {
     SDL_RWclose(stream);
     return loaded;
   }
@@ -76,7 +79,10 @@ LoadedPicture LoadPicture(const std::string& file, float scale) {
       return loaded;
     }
   }
-  SDL_Surface* surface = IMG_Load_RW(stream, SDL_TRUE);  // closes the stream
+  // By name, not by content: SDL_image would otherwise find any kind of picture
+  // it knows in the bytes, each with sizes of its own to claim.
+  SDL_Surface* surface = svg ? IMG_LoadSVG_RW(stream) : IMG_LoadPNG_RW(stream);
+  SDL_RWclose(stream);
   if (!surface) return loaded;
   loaded.fileWidth = surface->w;
   loaded.fileHeight = surface->h;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "engine/Files.h"
@@ -72,13 +73,16 @@ struct RowSums {
 };
 
 // What the reading needs after libpng jumps back on an error: kept out of the
-// jumping function's own variables.
+// jumping function's own variables, since the jump runs no destructor (the
+// buffers of a picture cut short would be lost).
 struct Reading {
   std::FILE* file = nullptr;
   png_structp png = nullptr;
   png_infop info = nullptr;
   SDL_Surface* surface = nullptr;
   std::vector<png_byte> row;
+  std::vector<Span> columns, rows;
+  std::optional<RowSums> current, next;
   ~Reading() {
     if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
     if (file) std::fclose(file);
@@ -118,9 +122,13 @@ bool ReadRows(Reading& r, float scale, ShrunkPng& out) {
   const int th = std::max(1, static_cast<int>(std::lround(static_cast<double>(h) * scale)));
   r.surface = SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!r.surface) return false;
-  const std::vector<Span> columns = Spans(w, tw), rows = Spans(h, th);
+  r.columns = Spans(w, tw);
+  r.rows = Spans(h, th);
   r.row.resize(static_cast<size_t>(w) * 4);
-  RowSums current(tw), next(tw);
+  r.current.emplace(tw);
+  r.next.emplace(tw);
+  RowSums& current = *r.current;
+  RowSums& next = *r.next;
   int at = 0;  // the target row `current` sums
   auto emit = [&] {
     current.Write(static_cast<Uint8*>(r.surface->pixels) + static_cast<size_t>(at) * static_cast<size_t>(r.surface->pitch));
@@ -130,10 +138,10 @@ bool ReadRows(Reading& r, float scale, ShrunkPng& out) {
   };
   for (int y = 0; y < h; ++y) {
     png_read_row(r.png, r.row.data(), nullptr);
-    const Span& span = rows[static_cast<size_t>(y)];
+    const Span& span = r.rows[static_cast<size_t>(y)];
     while (at < span.first) emit();
-    current.Add(r.row.data(), columns, span.share);
-    if (span.share < 1) next.Add(r.row.data(), columns, 1 - span.share);
+    current.Add(r.row.data(), r.columns, span.share);
+    if (span.share < 1) next.Add(r.row.data(), r.columns, 1 - span.share);
   }
   while (at < th) emit();
   png_read_end(r.png, nullptr);

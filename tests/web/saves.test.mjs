@@ -5,10 +5,52 @@
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
+import { readPrefs, watchPrefs, writePref } from '../../platform/web/host/device.js';
 import { PIXEL_RATIO, openGame, startBrowser, startServer } from './harness.mjs';
 
 const INTRO_FRAMES = 300;  // the intro hands over to the menu at about 3 s
 const PREFIX = 'brawnelle.pref.';
+
+// A storage as the page has it, which may refuse writes; and a target for events.
+function fakeStorage(entries = new Map(), refuse = () => false) {
+  return {
+    get length() { return entries.size; },
+    key: i => [...entries.keys()][i] ?? null,
+    getItem: name => entries.get(name) ?? null,
+    setItem(name, value) {
+      if (refuse(name)) throw Object.assign(new Error('the quota is used up'), { name: 'QuotaExceededError' });
+      entries.set(name, value);
+    },
+    entries,
+  };
+}
+
+test('a refused write says so; another tab\'s writes of the game\'s entries are taken in, others ignored', () => {
+  const storage = fakeStorage(new Map([['brawnelle.pref.Mode', 'Mode\tint\t1'], ['other', 'x']]), name => name.endsWith('Review'));
+  assert.equal(readPrefs(storage), 'Mode\tint\t1\n');
+  const warn = console.warn;
+  console.warn = () => {};
+  try {
+    assert.equal(writePref('Review', 'Review\tbool\ttrue', storage), false);
+  } finally {
+    console.warn = warn;
+  }
+  assert.equal(writePref('Vibration', 'Vibration\tbool\tfalse', storage), true);
+
+  const target = new EventTarget();
+  let told = 0;
+  watchPrefs(() => told++, target, storage);
+  const event = (key, newValue, area = storage) => Object.assign(new Event('storage'), { key, newValue, storageArea: area });
+  storage.entries.set('brawnelle.pref.Mode', 'Mode\tint\t2');  // what the other tab stored
+  target.dispatchEvent(event('brawnelle.pref.Mode', 'Mode\tint\t2'));
+  target.dispatchEvent(event('other', 'y'));
+  target.dispatchEvent(event('brawnelle.pref.Mode', 'Mode\tint\t0', fakeStorage()));  // another storage
+  assert.equal(told, 1);
+  assert.equal(readPrefs(storage), 'Mode\tint\t2\nVibration\tbool\tfalse\n');
+  storage.entries.delete('brawnelle.pref.Mode');
+  target.dispatchEvent(event('brawnelle.pref.Mode', null));
+  assert.equal(readPrefs(storage), 'Vibration\tbool\tfalse\n');
+});
 
 let server, browser;
 before(async () => {

@@ -86,9 +86,13 @@ void Preferences::TakeIn() {
 void Preferences::Declare(const std::string& key, Merge merge) { merges_[key] = merge; }
 
 Preferences::Values Preferences::Joined(const Values& stored) const {
+  // What this session read before stays where the storage reads nothing now (a
+  // read that failed must not lose the progress it holds); what is stored now
+  // goes over it, and this session's own changes over that.
   Values joined;
-  for (const auto& [key, value] : stored)
-    if (IsKept(key)) joined[key] = value;
+  for (const Values* from : {&values_, &stored})
+    for (const auto& [key, value] : *from)
+      if (IsKept(key)) joined[key] = value;
   for (const std::string& key : changed_) {
     if (!IsKept(key)) continue;
     const Value& mine = values_.at(key);

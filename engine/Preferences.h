@@ -77,7 +77,8 @@ class Preferences {
   using Values = std::map<std::string, Value>;
   void Set(const std::string& key, Value value);
   Values ReadStored() const;
-  // What is stored, with this session's changes over it.
+  // What this session read, what is stored over it, and this session's changes
+  // over that.
   Values Joined(const Values& stored) const;
   bool IsKept(const std::string& key) const { return merges_.empty() || merges_.contains(key); }
 

@@ -5,6 +5,7 @@
 #include "engine/Preferences.h"
 #include "engine/Trace.h"
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -173,6 +174,28 @@ TEST(PreferencesTest, TakingInKeepsWhatThisSessionHasNotSavedYet) {
   b.Load();
   EXPECT_FLOAT_EQ(b.GetFloat("MusicVolume", 1), 0.25f) << "the later save of a key wins";
   EXPECT_EQ(b.GetInt("MaxChapter", 0), 6);
+}
+
+// A storage whose read fails for a moment (a damaged read, a file swapped for
+// something else): the save still writes the progress this session read.
+TEST(PreferencesTest, AFailedReadAtASaveLosesNothing) {
+  class ReadsOnce : public engine::PreferenceStorage {
+   public:
+    std::optional<std::string> Read() override { return std::exchange(text, std::nullopt); }
+    bool Write(const std::string& t) override {
+      written = t;
+      return true;
+    }
+    std::optional<std::string> text = "MaxChapter\tint\t7\nMode\tint\t2\n";
+    std::string written;
+  } storage;
+  engine::Trace trace;
+  engine::Preferences prefs(storage, trace);
+  Declare(prefs);
+  prefs.Load();
+  prefs.SetBool("Vibration", false);
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_EQ(storage.written, "MaxChapter\tint\t7\nMode\tint\t2\nVibration\tbool\tfalse\n");
 }
 
 TEST(PreferencesTest, KeysTheGameDoesNotHaveAreNotCarriedOn) {

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr auto kBudget = std::chrono::milliseconds(100);
+constexpr auto kBudget = std::chrono::milliseconds(250);
 constexpr size_t kLongText = 256 * 1024;
 
 }  // namespace

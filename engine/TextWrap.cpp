@@ -94,9 +94,7 @@ size_t LineEnd(std::string_view text, size_t at, size_t stop, float wrapWidth, c
   };
   size_t fits = 0;  // characters known to fit
   size_t probe = 1;
-  while (true) {
-    const bool over = passes(probe - 1);
-    if (over) break;
+  while (!passes(probe - 1)) {
     if (characterEnd(probe - 1) >= stop) return stop;  // the rest fits
     fits = probe;
     probe *= 2;

@@ -223,7 +223,7 @@ TEST_F(RendererTest, SheetRectanglesOutsideTheSheetDrawNothing) {
       o.AddComponent<engine::Image>(sheet[i]);
     }
   });
-  for (int i = 0; i < 4; ++i) EXPECT_THAT(shot.Canvas(-280 + 140 * i, 0), Near(kBlack, 2)) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_THAT(shot.Canvas(static_cast<float>(-280 + 140 * i), 0), Near(kBlack, 2)) << i;
   EXPECT_THAT(shot.Canvas(280, 0), Near(kBlue, 40));
 }
 

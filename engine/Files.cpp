@@ -4,6 +4,12 @@
 #include <cstdio>
 #include <memory>
 
+#if defined(__unix__) && !defined(__wasi__)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace engine::files {
 
 namespace {
@@ -13,10 +19,36 @@ struct Closer {
 };
 using File = std::unique_ptr<std::FILE, Closer>;
 
+}  // namespace
+
+// A FIFO put in a file's place would hold the open (and then every read) until
+// someone writes to it, and a device such as /dev/zero never ends; both are no
+// file of the game. The open itself does not wait (O_NONBLOCK), and the check is made on
+// what was opened, not on the name. (The browser's files live in memory and
+// its WASI has no such files; there the C library's open is all there is.)
+std::FILE* OpenRegular(const std::string& path) {
+#if defined(__unix__) && !defined(__wasi__)
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  std::FILE* file = ::fdopen(fd, "rb");
+  if (!file) ::close(fd);
+  return file;
+#else
+  return std::fopen(path.c_str(), "rb");
+#endif
+}
+
+namespace {
+
 // Reads up to `limit` bytes. A folder opens like a file on some systems and then
-// fails its first read, which is what tells the two apart here.
+// fails its first read, which is what tells the two apart where the open cannot.
 std::optional<std::string> ReadUpTo(const std::string& path, size_t limit) {
-  File file(std::fopen(path.c_str(), "rb"));
+  File file(OpenRegular(path));
   if (!file) return std::nullopt;
   std::string data;
   char buffer[16384];

@@ -35,7 +35,11 @@ void JsonTrace::Pref(const std::string& key, const std::string& value) {
   Write("pref", JsonObject().Add("key", key).Add("value", value));
 }
 
-void JsonTrace::Save() { Write("save"); }
+void JsonTrace::Save(bool saved) {
+  JsonObject members;
+  if (!saved) members.Add("failed", true);
+  Write("save", members);
+}
 void JsonTrace::TimeScale(float value) { Write("timescale", JsonObject().Add("value", value)); }
 
 void JsonTrace::Tap(const std::string& target, bool missed) {

@@ -33,7 +33,8 @@ class JsonTrace : public Trace {
   void Clipboard(const std::string& text) override;
   void Quit() override;
   void Pref(const std::string& key, const std::string& value) override;
-  void Save() override;
+  // {"event":"save"}, or {"event":"save","failed":true} when the storage refused it.
+  void Save(bool saved) override;
   void TimeScale(float value) override;
   void Tap(const std::string& target, bool missed) override;
   void UnknownCall(const std::string& object, const std::string& name) override;

@@ -52,10 +52,10 @@ const char* TypeName(const Preferences::Value& value) {
 }
 }  // namespace
 
-void Preferences::Load() {
-  values_.clear();
+Preferences::Values Preferences::ReadStored() const {
+  Values stored;
   std::optional<std::string> text = storage_.Read();
-  if (!text) return;
+  if (!text) return stored;
   // A file saved by an editor may begin with a UTF-8 byte-order mark and end its
   // lines with CR LF; neither is part of a key or a value.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
@@ -67,21 +67,68 @@ void Preferences::Load() {
     std::string key, type, value;
     if (!std::getline(fields, key, '\t') || !std::getline(fields, type, '\t') || !std::getline(fields, value)) continue;
     if (!IsValidKey(key)) continue;
-    if (auto parsed = Parse(type, value)) values_[key] = *parsed;
+    if (auto parsed = Parse(type, value)) stored[key] = *parsed;
   }
+  return stored;
+}
+
+void Preferences::Load() {
+  values_ = ReadStored();
+  changed_.clear();
+  ++revision_;
+}
+
+void Preferences::TakeIn() {
+  values_ = Joined(ReadStored());
+  ++revision_;
+}
+
+void Preferences::Declare(const std::string& key, Merge merge) { merges_[key] = merge; }
+
+Preferences::Values Preferences::Joined(const Values& stored) const {
+  // What this session read before stays where the storage reads nothing now (a
+  // read that failed must not lose the progress it holds); what is stored now
+  // goes over it, and this session's own changes over that.
+  Values joined;
+  for (const Values* from : {&values_, &stored})
+    for (const auto& [key, value] : *from)
+      if (IsKept(key)) joined[key] = value;
+  for (const std::string& key : changed_) {
+    if (!IsKept(key)) continue;
+    const Value& mine = values_.at(key);
+    auto theirs = joined.find(key);
+    const auto merge = merges_.find(key);
+    const bool highest = merge != merges_.end() && merge->second == Merge::Highest;
+    if (highest && theirs != joined.end() && std::holds_alternative<int>(mine) &&
+        std::holds_alternative<int>(theirs->second) && std::get<int>(theirs->second) > std::get<int>(mine))
+      continue;  // another writer got further: that stays
+    joined[key] = mine;
+  }
+  return joined;
 }
 
 bool Preferences::Save() {
+  Values joined = Joined(ReadStored());
   std::string text;
-  for (const auto& [key, value] : values_) text += key + '\t' + TypeName(value) + '\t' + Format(value) + '\n';
-  trace_.Save();
-  return storage_.Write(text);
+  for (const auto& [key, value] : joined) text += key + '\t' + TypeName(value) + '\t' + Format(value) + '\n';
+  const bool saved = storage_.Write(text);
+  trace_.Save(saved);
+  if (!saved) {
+    ++failedSaves_;
+    return false;
+  }
+  // The session now reads what it stored, other writers' keys included.
+  values_ = std::move(joined);
+  changed_.clear();
+  ++revision_;
+  return true;
 }
 
 void Preferences::Set(const std::string& key, Value value) {
   // Keys are names chosen by the game; anything else is refused, never written.
   if (!IsValidKey(key)) return;
   values_[key] = value;
+  changed_.insert(key);
   trace_.Pref(key, Format(value));
 }
 

@@ -246,6 +246,10 @@ const std::vector<SpriteRef>& Resources::LoadSheet(const std::string& path) {
 Resources::SheetAsset Resources::ReadSheet(const std::string& path) const {
   SheetAsset sheet{Resolve(path, {".png"}), Resolve(path, {".sheet"}), {}};
   if (sheet.picture.empty() || sheet.layout.empty()) return {};
+  // A rectangle is checked against the sheet as it is read: one that does not
+  // lie inside it (a damaged line, sizes no int can add up) is a missing picture,
+  // keeping its place so the sprites after it keep their indices.
+  const auto [sheetW, sheetH] = ReadImageSize(sheet.picture);
   std::istringstream lines(ReadFile(sheet.layout));
   std::string line;
   while (std::getline(lines, line)) {
@@ -268,7 +272,7 @@ Resources::SheetAsset Resources::ReadSheet(const std::string& path) const {
       sprite->frameH = sprite->h;
     }
     sprite->path = path + "/" + (name.empty() ? std::to_string(sheet.sprites.size()) : name);
-    sprite->file = sheet.picture;
+    if (FitsInFrame(sprite->w, sprite->h, sprite->x, sprite->y, sheetW, sheetH)) sprite->file = sheet.picture;
     sheet.sprites.push_back(sprite);
   }
   return sheet;

@@ -1,5 +1,7 @@
 #include "engine/TextWrap.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -66,35 +68,71 @@ bool MayBreakBetween(char32_t previous, char32_t next) {
 namespace {
 
 // Where the line that starts at `at` ends, before `stop` (a line feed or the end).
+//
+// Greedy filling: the longest start of what is left that fits, cut back to the
+// last place where a line may break. The start that fits is found by measuring
+// starts of 1, 2, 4, ... characters until one does not fit, then halving between
+// the last two: a line costs measures of a few times its own length, never of
+// the rest of its paragraph, so wrapping a text costs about its length.
 size_t LineEnd(std::string_view text, size_t at, size_t stop, float wrapWidth, const MeasureRun& measure) {
-  if (measure(text.substr(at, stop - at)) <= wrapWidth) return stop;
-  // Greedy filling: the longest start of what is left that fits, cut back to the
-  // last place where a line may break.
-  size_t cursor = at, lastBreak = at, lastEmergency = at;
-  char32_t previous = 0;
-  while (cursor < stop) {
-    size_t after = cursor;
-    const char32_t c = NextCodePoint(text, after);
-    if (cursor > at && MayBreakBetween(previous, c)) lastBreak = cursor;
-    if (cursor > at && MayBreakInEmergency(previous, c)) lastEmergency = cursor;
-    // Trailing spaces may hang past the edge.
-    if (c != ' ' && measure(text.substr(at, after - at)) > wrapWidth) break;
-    cursor = after;
-    previous = c;
+  // Where each character starts, as far as the search has looked.
+  std::vector<size_t> starts{at};
+  const auto characterEnd = [&](size_t i) {  // where character i ends, or stop
+    while (starts.size() <= i + 1 && starts.back() < stop) {
+      size_t next = starts.back();
+      NextCodePoint(text, next);
+      starts.push_back(std::min(next, stop));
+    }
+    return i + 1 < starts.size() ? starts[i + 1] : stop;
+  };
+  // Whether the first i + 1 characters pass the width; trailing spaces may hang
+  // past the edge, so they are not measured.
+  const auto passes = [&](size_t i) {
+    size_t end = characterEnd(i);
+    while (end > at && text[end - 1] == ' ') --end;
+    return measure(text.substr(at, end - at)) > wrapWidth;
+  };
+  size_t fits = 0;  // characters known to fit
+  size_t probe = 1;
+  while (!passes(probe - 1)) {
+    if (characterEnd(probe - 1) >= stop) return stop;  // the rest fits
+    fits = probe;
+    probe *= 2;
   }
-  if (cursor >= stop) return stop;
+  // The first `fits` characters fit, the first `probe` do not.
+  while (probe - fits > 1) {
+    const size_t middle = fits + (probe - fits) / 2;
+    if (passes(middle - 1)) probe = middle;
+    else fits = middle;
+  }
+  const size_t cursor = starts[fits];  // the first character that does not fit
+  size_t lastBreak = at, lastEmergency = at;
+  char32_t previous = 0;
+  for (size_t from = at; from <= cursor && from < stop;) {
+    size_t after = from;
+    const char32_t c = NextCodePoint(text, after);
+    if (from > at && MayBreakBetween(previous, c)) lastBreak = from;
+    if (from > at && MayBreakInEmergency(previous, c)) lastEmergency = from;
+    previous = c;
+    from = after;
+  }
   if (lastBreak > at) return lastBreak;
   if (lastEmergency > at) return lastEmergency;
   if (cursor > at) return cursor;
   // Not even one character fits: it gets a line of its own.
-  NextCodePoint(text, cursor);
-  return cursor;
+  return characterEnd(0);
 }
 
 }  // namespace
 
 void WrapText(std::string_view text, float wrapWidth, const MeasureRun& measure, std::vector<TextLine>& lines) {
   lines.clear();
+  if (text.size() > kLongestWrappedText) {
+    // Cut at the start of a character, not inside one.
+    size_t cut = kLongestWrappedText;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    text = text.substr(0, cut);
+  }
   size_t paragraph = 0;
   while (true) {
     size_t stop = text.find('\n', paragraph);

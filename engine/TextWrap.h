@@ -30,8 +30,14 @@ struct TextLine {
 // The width of a run of text (no line feeds in it), in the caller's units.
 using MeasureRun = std::function<float(std::string_view run)>;
 
+// No label shows more than a screen of text: at the game's smallest size a
+// screen holds a few thousand characters. A longer text (a damaged script) is
+// cut to its first kLongestWrappedText bytes before anything of it is measured,
+// and the lines cover only those.
+constexpr size_t kLongestWrappedText = 8192;
+
 // Breaks `text` into `lines` (cleared first); `wrapWidth` 0 or less breaks at line
-// feeds only.
+// feeds only. The cost is about the text's length in measured characters.
 void WrapText(std::string_view text, float wrapWidth, const MeasureRun& measure, std::vector<TextLine>& lines);
 
 // Whether a line may end between two characters by the rule above.

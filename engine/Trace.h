@@ -17,7 +17,8 @@ class Trace {
   virtual void Clipboard(const std::string& /*text*/) {}
   virtual void Quit() {}
   virtual void Pref(const std::string& /*key*/, const std::string& /*value*/) {}
-  virtual void Save() {}
+  // A save of the preferences, and whether the storage took it.
+  virtual void Save(bool /*saved*/) {}
   virtual void TimeScale(float /*value*/) {}
   virtual void Tap(const std::string& /*target*/, bool /*missed*/) {}
   // A call by name that nothing answers: a misspelt handler of the scene data on

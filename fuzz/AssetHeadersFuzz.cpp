@@ -24,7 +24,9 @@ void Sheet(std::string_view layout) {
   for (size_t i = 0; i <= sprites.size(); ++i) {
     engine::SpriteRef sprite = resources.SheetSprite("sheet", i);
     FUZZ_REQUIRE(sprite != nullptr);
-    FUZZ_REQUIRE(i < sprites.size() ? !sprite->empty() : sprite->empty());
+    // A rectangle outside the 1 x 1 sheet is a missing picture in its place.
+    FUZZ_REQUIRE(i < sprites.size() ? sprite->empty() != engine::FitsInFrame(sprite->w, sprite->h, sprite->x, sprite->y, 1, 1)
+                                    : sprite->empty());
     FUZZ_REQUIRE(sprite->empty() || sprite->w <= 0 || sprite->h <= 0 ||
                  engine::FitsInFrame(sprite->w, sprite->h, sprite->offsetX, sprite->offsetY, sprite->frameW, sprite->frameH));
   }

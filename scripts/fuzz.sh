@@ -2,7 +2,8 @@
 # Builds the fuzz targets with clang's libFuzzer under AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs each for SECONDS, FUZZ_JOBS at a time.
 #   scripts/fuzz.sh SECONDS [TARGET...]     (targets: preferences driver_script
-#                                            asset_headers story_script)
+#                                            asset_headers story_script scene_files
+#                                            text_wrap shrinking_png sprite_rects)
 # New inputs go to build-fuzz/corpus/<target>, the committed seeds in
 # fuzz/corpus/<target> are only read; a crash leaves its input in
 # build-fuzz/artifacts/ and makes the script fail (FUZZ_OUT: another folder).
@@ -11,12 +12,13 @@ cd "$(dirname "$0")/.."
 . scripts/pool.sh
 seconds=${1:?usage: scripts/fuzz.sh SECONDS [TARGET...]}
 shift
-targets=${*:-preferences driver_script asset_headers story_script}
+targets=${*:-preferences driver_script asset_headers story_script scene_files text_wrap shrinking_png sprite_rects}
 jobs=${FUZZ_JOBS:-2}
 out=${FUZZ_OUT:-build-fuzz}
 
 sh scripts/install-deps.sh fuzz
-cmake -S fuzz -B $out -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# clang 19, as for WebAssembly: the renderer's C++20 needs more than older clangs have.
+cmake -S fuzz -B $out -DCMAKE_CXX_COMPILER=clang++-19 -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cores=$(nproc)
 [ "$cores" -gt 8 ] && cores=8
 cmake --build $out -j "$cores" >/dev/null

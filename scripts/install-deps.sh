@@ -29,7 +29,7 @@ if [ "${1:-}" = web ]; then
   command -v npm >/dev/null 2>&1 || PACKAGES="$PACKAGES npm"
 fi
 if [ "${1:-}" = fuzz ]; then
-  PACKAGES="cmake make clang libclang-rt-dev"
+  PACKAGES="cmake make clang-19 libclang-rt-19-dev"
 fi
 
 missing=""

@@ -171,6 +171,13 @@ Outcome Driver::Execute(const Command& command) {
     const engine::Vec3 at = object->WorldPosition();
     run_->engine().QueuePointer({engine::PointerEvent::Wheel, {at.x, at.y}, Number(a[1])});
     run_->Frame();
+  } else if (command.name == "resize") {
+    // The window or the phone took another shape; the next frame fits the canvas to it.
+    const int width = Int(a[0]), height = Int(a[1]);
+    if (width < 1 || height < 1 || width > 16384 || height > 16384) return Mistake(command, "no screen of that size");
+    options_.screenWidth = run_->device().screenWidth = width;
+    options_.screenHeight = run_->device().screenHeight = height;
+    run_->Frame();
   } else if (command.name == "stage") {
     if (!game::Singleton::instance) return Mistake(command, "the game state does not exist yet");
     game::Singleton::instance->SetStage(Int(a[0]));

@@ -31,6 +31,7 @@ const std::vector<Syntax>& Commands() {
       {"key", {{Arg::Word}}},
       {"drag", {{Arg::Word, Arg::Number}}},
       {"wheel", {{Arg::Word, Arg::Number}}},
+      {"resize", {{Arg::Int, Arg::Int}}},
       {"stage", {{Arg::Int}}},
       {"load", {{Arg::Word}}},
       {"shot", {{Arg::Rest}}},

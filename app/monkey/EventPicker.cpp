@@ -1,6 +1,7 @@
 #include "app/monkey/EventPicker.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "engine/ScreenFit.h"
 #include "engine/Slider.h"
@@ -58,10 +59,15 @@ std::vector<std::string> EventPicker::Next(platform::headless::Runtime& run, con
   }
 }
 
-// Out of a hundred inputs: 30 taps on a shown button, 12 on a random point, 20
-// keys, 5 slider drags, 30 waits and 3 scene loads (waits for a player only).
+// Out of a thousand inputs: 300 taps on a shown button, 120 on a random point,
+// 200 keys, 50 slider drags, 20 wheel turns over a list, 5 new window shapes, 275
+// waits and 30 scene loads (waits for a player only).
 EventPicker::Input EventPicker::Draw(platform::headless::Runtime& run, const SceneView& view) {
-  const int roll = random_.Range(0, 100);
+  const int fine = random_.Range(0, 1000);
+  if (fine < 20 && !view.lists.empty())
+    return Wheel(run, *view.lists[static_cast<size_t>(random_.Range(0, int(view.lists.size())))]);
+  if (fine >= 20 && fine < 25) return Resize();
+  const int roll = fine / 10;
   if (roll < 30 && !view.buttons.empty()) {
     engine::GameObject& button = *view.buttons[static_cast<size_t>(random_.Range(0, int(view.buttons.size())))];
     const engine::Vec3 at = button.WorldPosition();
@@ -105,6 +111,19 @@ EventPicker::Input EventPicker::Drag(platform::headless::Runtime& run, engine::G
   char text[32];
   std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
   return {{"drag " + object.Path() + " " + text}};
+}
+
+EventPicker::Input EventPicker::Wheel(platform::headless::Runtime& run, engine::GameObject& list) {
+  if (run.Find(list.Path()) != &list) return Wait();
+  const int notches = random_.Range(1, 4) * (random_.Range(0, 2) ? 1 : -1);
+  return {{"wheel " + list.Path() + " " + std::to_string(notches)}};
+}
+
+EventPicker::Input EventPicker::Resize() {
+  // Phones upright and on their side, tablets, a narrow desktop window.
+  static const int kShapes[][2] = {{1080, 1920}, {1920, 1080}, {720, 1280}, {1080, 2400}, {1536, 2048}, {450, 800}, {640, 960}};
+  const auto& shape = kShapes[random_.Range(0, int(std::size(kShapes)))];
+  return {{"resize " + std::to_string(shape[0]) + " " + std::to_string(shape[1])}};
 }
 
 EventPicker::Input EventPicker::Wait() {

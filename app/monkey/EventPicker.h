@@ -1,9 +1,10 @@
 #pragma once
 // The random player's hand: from what the game shows, the next input as driver
-// script lines. Taps land on random points and on random shown buttons, keys and
-// slider drags come as a player gives them, waits run 1 to 120 frames, and (unless
-// the player is told to play only) scenes are loaded with their stage codes as the
-// tools do.
+// script lines. Taps land on random points and on random shown buttons, keys,
+// slider drags and mouse-wheel turns over a list come as a player gives them, the
+// window now and then takes another shape (a phone turned, a window resized),
+// waits run 1 to 120 frames, and (unless the player is told to play only) scenes
+// are loaded with their stage codes as the tools do.
 
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ class EventPicker {
   Input Tap(platform::headless::Runtime& run, engine::Vec2 at, std::string line);
   Input Key(const SceneView& view);
   Input Drag(platform::headless::Runtime& run, engine::GameObject& slider);
+  Input Wheel(platform::headless::Runtime& run, engine::GameObject& list);
+  Input Resize();
   Input Wait();
   Input SceneLoad();
 

@@ -1,10 +1,15 @@
 #include "app/monkey/Monkey.h"
 
+#include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 
 #include "app/monkey/EventPicker.h"
 #include "app/monkey/Probes.h"
@@ -34,44 +39,100 @@ void WriteRecord(int fd, char tag, const std::string& text) {
   }
 }
 
-std::string ReadAll(int fd) {
-  std::string text;
+// Reads what the probe writes until it closes the pipe; false when `deadline`
+// came first.
+bool ReadUntil(int fd, std::string& text, std::chrono::steady_clock::time_point deadline) {
   char buffer[4096];
-  for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      break;
-    }
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return false;
+    pollfd wait{fd, POLLIN, 0};
+    const int ready = ::poll(&wait, 1, static_cast<int>(std::min<long long>(left.count(), 1000)));
+    if (ready < 0 && errno != EINTR) return true;
+    if (ready <= 0) continue;
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return true;
     text.append(buffer, static_cast<size_t>(n));
   }
-  return text;
 }
+
+// Preference folders a player's device may hand the game: each makes `folder`
+// and says how, so that a replay can make it again.
+struct Hostile {
+  const char* recipe;  // shell commands, FOLDER standing for the folder
+  void (*make)(const fs::path& folder);
+};
+
+const Hostile kHostile[] = {
+    {"mkdir -p FOLDER && mkfifo FOLDER/prefs.txt",
+     [](const fs::path& f) { ::mkfifo((f / "prefs.txt").c_str(), 0600); }},
+    {"mkdir -p FOLDER && ln -s /dev/zero FOLDER/prefs.txt",
+     [](const fs::path& f) { std::error_code ec; fs::create_symlink("/dev/zero", f / "prefs.txt", ec); }},
+    {"mkdir -p FOLDER/prefs.txt", [](const fs::path& f) { fs::create_directory(f / "prefs.txt"); }},
+    {"mkdir -p FOLDER && for i in $(seq 100000); do printf 'Junk%d\tint\t1\n' $i; done >FOLDER/prefs.txt && "
+     "printf 'MaxChapter\tint\t9\n' >>FOLDER/prefs.txt",
+     [](const fs::path& f) {
+       std::ofstream out(f / "prefs.txt", std::ios::binary);
+       for (int i = 1; i <= 100000; ++i) out << "Junk" << i << "\tint\t1\n";
+       out << "MaxChapter\tint\t9\n";
+     }},
+    {"mkdir -p FOLDER && printf 'MaxChapter\tint\t99999999999\nMode\tint\t-7\nSoundVolume\tfloat\tnan\n"
+     "\\377\\376\tbool\tyes\n' >FOLDER/prefs.txt",
+     [](const fs::path& f) {
+       std::ofstream(f / "prefs.txt", std::ios::binary)
+           << "MaxChapter\tint\t99999999999\nMode\tint\t-7\nSoundVolume\tfloat\tnan\n\377\376\tbool\tyes\n";
+     }},
+};
 
 }  // namespace
 
 Monkey::Monkey(Options options) : options_(std::move(options)) {
-  if (options_.prefsDir) {
-    char pattern[] = "/tmp/brawnelle-monkey-XXXXXX";
-    if (const char* made = ::mkdtemp(pattern)) workDir_ = made;
-  }
+  char pattern[] = "/tmp/brawnelle-monkey-XXXXXX";
+  if (const char* made = ::mkdtemp(pattern)) workDir_ = made;
 }
 
 Monkey::~Monkey() {
   std::error_code ec;
-  if (!workDir_.empty()) fs::remove_all(workDir_, ec);
+  if (!workDir_.empty() && !keepWorkDir_) fs::remove_all(workDir_, ec);
 }
 
-std::vector<std::string> Monkey::Setup() const {
-  engine::Random draw(options_.seed);
+std::vector<std::string> Monkey::Setup(int run) {
+  // The first run's draws are the seed's own; later runs draw again.
+  engine::Random draw(options_.seed + static_cast<uint64_t>(run) * 0x9E3779B97F4A7C15ull);
   std::vector<std::string> lines = {"seed " + std::to_string(options_.seed)};
   lines.push_back(std::string("lang ") + kLanguages[draw.Range(0, 3)]);
   const auto& screen = kScreens[draw.Range(0, 5)];
   lines.push_back("screen " + std::to_string(screen[0]) + " " + std::to_string(screen[1]));
+  hostileRecipe_.clear();
+  hostilePlayed_.clear();
   if (options_.prefsDir) {
     lines.push_back("prefs " + options_.prefsDir->string());
-  } else {
-    if (draw.Range(0, 2) == 0) lines.push_back("pref MaxChapter " + std::to_string(draw.Range(0, 20)));
-    if (draw.Range(0, 2) == 0) lines.push_back("pref First false");
+    return lines;
+  }
+  // A player only moves on by playing: most of them have come some way already,
+  // on the mode that wins its battles most often, so their runs reach the later
+  // chapters too.
+  const bool past = options_.playerOnly ? draw.Range(0, 4) != 0 : draw.Range(0, 2) == 0;
+  if (past) lines.push_back("pref MaxChapter " + std::to_string(draw.Range(options_.playerOnly ? 1 : 0, 20)));
+  if (draw.Range(0, 2) == 0) lines.push_back("pref First false");
+  if (options_.playerOnly && draw.Range(0, 2) == 0) lines.push_back("pref Mode 0");
+  // One run in four keeps its preferences in a folder whose file is hostile.
+  if (!workDir_.empty() && draw.Range(0, 4) == 0) {
+    // Made twice: the run saves into one, the replay starts from the other.
+    const Hostile& hostile = kHostile[draw.Range(0, int(std::size(kHostile)))];
+    const fs::path kept = workDir_ / ("run-" + std::to_string(run)), played = kept.string() + "-played";
+    for (const fs::path& folder : {kept, played}) {
+      std::error_code ec;
+      fs::remove_all(folder, ec);
+      fs::create_directories(folder, ec);
+      hostile.make(folder);
+    }
+    hostileRecipe_ = hostile.recipe;
+    for (size_t at; (at = hostileRecipe_.find("FOLDER")) != std::string::npos;) hostileRecipe_.replace(at, 6, kept.string());
+    hostileKept_ = kept.string();
+    hostilePlayed_ = played.string();
+    lines.push_back("prefs " + hostilePlayed_);
   }
   return lines;
 }
@@ -82,7 +143,7 @@ Report Monkey::Run() {
   while (report.events < options_.events && !report.broken && report.error.empty()) {
     // Each run starts from the same stored preferences: it saves into a fresh copy,
     // so the replay, which names the given folder, starts the same.
-    std::vector<std::string> setup = Setup();
+    std::vector<std::string> setup = Setup(report.runs);
     if (options_.prefsDir) {
       std::error_code ec;
       fs::remove_all(workDir_, ec);
@@ -113,6 +174,7 @@ Report Monkey::Run() {
       if (found) {
         report.broken = Broken{event, *found};
         report.replay = Replay(session.script(), probeLines);
+        keepWorkDir_ = !hostileRecipe_.empty();
         break;
       }
     }
@@ -123,8 +185,13 @@ Report Monkey::Run() {
 
 std::string Monkey::Replay(const std::vector<std::string>& script, const std::vector<std::string>& probeLines) const {
   std::string text;
-  for (const std::string& line : script)
-    text += (options_.prefsDir && line.starts_with("prefs ") ? "prefs " + options_.prefsDir->string() : line) + '\n';
+  if (!hostileRecipe_.empty())
+    text += "# its preference folder is kept as it was made; to make it again: " + hostileRecipe_ + "\n";
+  for (const std::string& line : script) {
+    if (line.starts_with("prefs ") && options_.prefsDir) text += "prefs " + options_.prefsDir->string() + '\n';
+    else if (line.starts_with("prefs ") && !hostilePlayed_.empty()) text += "prefs " + hostileKept_ + '\n';
+    else text += line + '\n';
+  }
   if (!probeLines.empty()) text += "# the probe's own input, from here to the end:\n";
   for (const std::string& line : probeLines) text += line + '\n';
   return text;
@@ -161,12 +228,16 @@ std::optional<Finding> Monkey::Probe(Session& session, std::vector<std::string>&
     ::_exit(found ? kProbeFound : 0);
   }
   ::close(pipe[1]);
-  const std::string records = ReadAll(pipe[0]);
+  std::string records;
+  const bool finished =
+      ReadUntil(pipe[0], records, std::chrono::steady_clock::now() + std::chrono::seconds(options_.probeSeconds));
   ::close(pipe[0]);
+  // A copy that plays on past its time hangs: it is ended, and that is a finding.
+  if (!finished) ::kill(child, SIGKILL);
   int status = 0;
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
+  if (finished && WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
 
   std::optional<Finding> found;
   for (size_t at = 0; at < records.size();) {
@@ -181,6 +252,8 @@ std::optional<Finding> Monkey::Probe(Session& session, std::vector<std::string>&
       found = Finding{text.substr(0, tab), tab == std::string::npos ? std::string() : text.substr(tab + 1)};
     }
   }
+  if (!finished)
+    found = Finding{"no hang", "the probes did not finish within " + std::to_string(options_.probeSeconds) + " s"};
   // A copy that died (a sanitizer report, a crash) broke the game itself.
   if (!found) found = Finding{"no crash", "the game died while the probes played on (status " + std::to_string(status) + ")"};
   return found;

@@ -28,8 +28,10 @@ struct Options {
   // Start from the preferences stored in this folder. The folder is left as it is:
   // the runs save into a copy of it.
   std::optional<std::filesystem::path> prefsDir;
-  // The two probes run on a copy of the game after this many inputs.
+  // The two probes run on a copy of the game after this many inputs, and must be
+  // done within probeSeconds (a copy that hangs is killed, and that is a finding).
   long probeEvery = 100;
+  int probeSeconds = 120;
 };
 
 struct Broken {
@@ -65,7 +67,10 @@ class Monkey {
   Report Run();
 
  private:
-  std::vector<std::string> Setup() const;
+  // The set-up of run `run` (counted from 0): each run after a quit may have
+  // another language, screen, past, and (without a given folder) sometimes a
+  // preference folder whose file is hostile.
+  std::vector<std::string> Setup(int run);
   std::optional<Finding> CheckAfterInput(Session& session);
   // Runs the probes in a forked copy; when they fail, `probeLines` is their input.
   std::optional<Finding> Probe(Session& session, std::vector<std::string>& probeLines);
@@ -75,6 +80,10 @@ class Monkey {
 
   Options options_;
   std::filesystem::path workDir_;  // the preferences the runs save into
+  std::string hostileRecipe_;      // how this run's hostile folder was made, if it has one
+  std::string hostileKept_;        // that folder as made, which the replay names
+  std::string hostilePlayed_;      // the copy of it the run plays on
+  bool keepWorkDir_ = false;       // a replay names a folder in it
   std::vector<ExtraCheck> extraChecks_;
   std::vector<ExtraProbe> extraProbes_;
   Invariants invariants_;

@@ -1,6 +1,7 @@
 #include "app/monkey/SceneView.h"
 
 #include "engine/Button.h"
+#include "engine/ScrollView.h"
 #include "engine/Slider.h"
 #include "game/battle/GameController.h"
 #include "game/menus/ReviewController.h"
@@ -21,6 +22,7 @@ void CollectControls(engine::GameObject& object, SceneView& view) {
       view.buttons.push_back(child.get());
     if (const auto* slider = child->GetComponent<engine::Slider>(); slider && slider->interactable)
       view.sliders.push_back(child.get());
+    if (child->GetComponent<engine::ScrollView>()) view.lists.push_back(child.get());
     CollectControls(*child, view);
   }
 }

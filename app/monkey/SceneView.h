@@ -1,6 +1,6 @@
 #pragma once
 // What the random player sees of the running game between two of its inputs: the
-// kind of scene, the popups that are shown, the buttons and sliders it can reach,
+// kind of scene, the popups that are shown, the buttons, sliders and lists it can reach,
 // and the scene's story or battle controller.
 
 #include <string>
@@ -31,6 +31,7 @@ struct SceneView {
   std::vector<game::PopupController*> popups;  // the shown ones
   std::vector<engine::GameObject*> buttons;    // shown and enabled
   std::vector<engine::GameObject*> sliders;    // shown and enabled
+  std::vector<engine::GameObject*> lists;      // shown scroll views (the wheel turns them)
 
   static SceneView Of(platform::headless::Runtime& run);
 

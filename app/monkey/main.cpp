@@ -1,4 +1,4 @@
-// brawnelle-monkey --seed N --events M [--player-only] [--prefs DIR]: plays a seeded
+// brawnelle-monkey --seed N --events M [--player-only] [--prefs DIR] [--probe-seconds S]: plays a seeded
 // random session and checks the game's invariants after every input. Everything it
 // prints is a driver script: comments say what happened, and when an invariant
 // broke, the lines replay the run to that point (`brawnelle-driver FILE`).
@@ -14,7 +14,7 @@
 namespace {
 
 int Usage() {
-  std::cerr << "usage: brawnelle-monkey --seed N --events M [--player-only] [--prefs DIR]\n";
+  std::cerr << "usage: brawnelle-monkey --seed N --events M [--player-only] [--prefs DIR] [--probe-seconds S]\n";
   return 2;
 }
 
@@ -37,6 +37,9 @@ int main(int argc, char** argv) {
     else if (arg == "--events" && hasValue) counted = ReadNumber(argv[++i], options.events) && options.events >= 0;
     else if (arg == "--player-only") options.playerOnly = true;
     else if (arg == "--prefs" && hasValue) options.prefsDir = argv[++i];
+    else if (arg == "--probe-seconds" && hasValue) {
+      if (!ReadNumber(argv[++i], options.probeSeconds) || options.probeSeconds < 1) return Usage();
+    }
     else return Usage();
   }
   if (!seeded || !counted) return Usage();

@@ -98,6 +98,12 @@ BRAWNELLE_EXPORT(frame) const uint32_t* brawnelle_frame(float seconds) {
   return runtime->frame().header();
 }
 
+// Another tab stored preferences: keys this session has not changed read as
+// stored now, and the game state takes them in on its next frame.
+BRAWNELLE_EXPORT(prefs_changed) void brawnelle_prefs_changed() {
+  if (runtime) runtime->engine().prefs().TakeIn();
+}
+
 BRAWNELLE_EXPORT(quit_requested) int brawnelle_quit_requested() { return runtime->engine().quitRequested() ? 1 : 0; }
 
 // --- for tests and tools

@@ -20,6 +20,11 @@ void Singleton::Awake() {
     return;
   }
   engine().DontDestroyOnLoad(gameObject());
+  // The game's keys; any other stored line is dropped at the next save. The
+  // highest chapter is never saved lower than another writer stored it.
+  engine::Preferences& prefs = engine().prefs();
+  for (const char* key : {kSoundVolume, kMusicVolume, kVibration, kMode, kReview, kFirst}) prefs.Declare(key);
+  prefs.Declare(kMaxChapter, engine::Preferences::Merge::Highest);
 }
 
 void Singleton::OnDestroy() {
@@ -64,18 +69,7 @@ void Singleton::fInit() {
   iMarket = 0;
   iDisplayRate = DisplayRateFor(e.platform().ScreenWidth(), e.platform().ScreenHeight());
 
-  // A damaged or hand-edited file must not give the game values no button can
-  // set: a mode out of range reads as its default, a chapter or a volume as the
-  // nearest one the game knows.
-  const engine::Preferences& prefs = e.prefs();
-  fSoundVolume = Volume(prefs.GetFloat(kSoundVolume, 1));
-  fMusicVolume = Volume(prefs.GetFloat(kMusicVolume, 1));
-  bVibration = prefs.GetBool(kVibration, true);
-  iMode = prefs.GetInt(kMode, 1);
-  if (iMode < 0 || iMode > 2) iMode = 1;
-  iMaxChapter = std::clamp(prefs.GetInt(kMaxChapter, 0), 0, kLastChapter);
-  bReview = prefs.GetBool(kReview, false);
-  bFirstGame = prefs.GetBool(kFirst, true);
+  ReadStored();
 
   iEnd = 0;
   ClearPopupFlags();
@@ -84,6 +78,32 @@ void Singleton::fInit() {
   if (AS_Music) AS_Music->ignoreListenerVolume = true;
   e.SetListenerVolume(fSoundVolume);
   if (AS_Music && AS_Music->ignoreListenerVolume) AS_Music->SetVolume(fMusicVolume);
+}
+
+void Singleton::ReadStored() {
+  // A damaged or hand-edited file must not give the game values no button can
+  // set: a mode out of range reads as its default, a chapter or a volume as the
+  // nearest one the game knows.
+  const engine::Preferences& prefs = engine().prefs();
+  storedRevision_ = prefs.revision();
+  fSoundVolume = Volume(prefs.GetFloat(kSoundVolume, 1));
+  fMusicVolume = Volume(prefs.GetFloat(kMusicVolume, 1));
+  bVibration = prefs.GetBool(kVibration, true);
+  iMode = prefs.GetInt(kMode, 1);
+  if (iMode < 0 || iMode > 2) iMode = 1;
+  iMaxChapter = std::clamp(prefs.GetInt(kMaxChapter, 0), 0, kLastChapter);
+  bReview = prefs.GetBool(kReview, false);
+  bFirstGame = prefs.GetBool(kFirst, true);
+}
+
+void Singleton::Update() {
+  if (engine().prefs().revision() != storedRevision_) {
+    const float sound = fSoundVolume, music = fMusicVolume;
+    ReadStored();
+    if (fSoundVolume != sound) engine().SetListenerVolume(fSoundVolume);
+    if (fMusicVolume != music && AS_Music && AS_Music->ignoreListenerVolume) AS_Music->SetVolume(fMusicVolume);
+  }
+  saveNote_.Update(engine());
 }
 
 void Singleton::SetSoundVolume(float value) {

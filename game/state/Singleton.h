@@ -8,6 +8,7 @@
 
 #include "engine/AudioSource.h"
 #include "engine/Behaviour.h"
+#include "game/state/SaveNote.h"
 
 namespace game {
 
@@ -45,6 +46,9 @@ class Singleton : public engine::Behaviour {
 
   void Awake() override;
   void Start() override { fInit(); }
+  // Takes in what another writer (a second tab or process) stored, and keeps the
+  // save note up.
+  void Update() override;
   void OnDestroy() override;
   // A new scene starts with no popup up and time running, whatever the old one
   // left behind: its popups went with it.
@@ -109,10 +113,15 @@ class Singleton : public engine::Behaviour {
 
  private:
   void ClearPopupFlags();
+  // The persisted values as the store has them now.
+  void ReadStored();
   engine::Routine FadeMusic(int iFlag);
   void SetClip(const char* path);
   // Starts a track (null: the current clip again) at the music volume, ending any fade.
   void PlayTrack(const char* path);
+
+  unsigned storedRevision_ = 0;
+  SaveNote saveNote_;
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <random>
 
 #include "engine/Files.h"
@@ -119,8 +120,12 @@ std::optional<std::string> AtomicFileStorage::Unseal(const std::string& stored) 
 }
 
 std::optional<std::string> AtomicFileStorage::Read() {
-  const std::optional<std::string> stored = engine::files::Read(file_);
+  std::optional<std::string> stored = engine::files::ReadHead(file_, kMaxBytes + 1);
   if (!stored) return std::nullopt;
+  if (stored->size() > kMaxBytes) {
+    stored->resize(kMaxBytes);
+    return Salvage(*stored);
+  }
   if (auto body = Unseal(*stored)) return body;
   return Salvage(*stored);
 }
@@ -136,14 +141,20 @@ std::string AtomicFileStorage::Salvage(const std::string& stored) {
 }
 
 bool AtomicFileStorage::Write(const std::string& text) {
+  error_.clear();
+  // The first step that fails says why (errno as that step left it).
+  const auto fail = [this](const char* what, const std::string& path) {
+    error_ = std::string(what) + " " + path + ": " + std::strerror(errno);
+    return false;
+  };
   MakeFolders(folder_);
   std::string temporary;
   const int fd = CreateTemporary(file_, temporary);
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, Seal(text));
-  ok = ::fsync(fd) == 0 && ok;
-  ok = ::close(fd) == 0 && ok;
-  if (ok) ok = ::rename(temporary.c_str(), file_.c_str()) == 0;
+  if (fd < 0) return fail("cannot create a file in", folder_);
+  bool ok = WriteAll(fd, Seal(text)) || fail("cannot write", temporary);
+  if (ok && ::fsync(fd) != 0) ok = fail("cannot flush", temporary);
+  if (::close(fd) != 0 && ok) ok = fail("cannot close", temporary);
+  if (ok && ::rename(temporary.c_str(), file_.c_str()) != 0) ok = fail("cannot replace", file_);
   if (!ok) {
     ::unlink(temporary.c_str());
     return false;

@@ -13,6 +13,10 @@
 // POSIX calls that make a save safe (exclusive creation, fsync, rename), which the
 // desktop, the headless runtime and the WebAssembly build all have; the engine
 // itself keeps to standard C file reading.
+//
+// Only a regular file is read (not a FIFO, a device or a folder), and no more of
+// it than kMaxBytes: a file the game wrote is a few hundred bytes, so a longer
+// one is damaged and gives only the whole lines of its first kMaxBytes.
 
 #include <optional>
 #include <string>
@@ -24,6 +28,7 @@ namespace platform {
 class AtomicFileStorage : public engine::PreferenceStorage {
  public:
   static constexpr const char* kFileName = "prefs.txt";
+  static constexpr size_t kMaxBytes = 64 * 1024;
 
   // Keeps the preferences in `folder`/prefs.txt; the folder is made on the first save.
   explicit AtomicFileStorage(std::string folder);
@@ -32,6 +37,8 @@ class AtomicFileStorage : public engine::PreferenceStorage {
   bool Write(const std::string& text) override;
 
   const std::string& file() const { return file_; }
+  // Why the last save failed ("cannot replace /x/prefs.txt: Is a directory").
+  const std::string& error() const { return error_; }
 
   // The text as stored, with its closing check line; and the reverse, which gives
   // nothing when the check fails.
@@ -43,6 +50,7 @@ class AtomicFileStorage : public engine::PreferenceStorage {
  private:
   std::string folder_;
   std::string file_;
+  std::string error_;
 };
 
 }  // namespace platform

@@ -91,6 +91,18 @@ void KeepHeapsSmall() {
 // A trace that records nothing: the desktop normally has no one to tell.
 class QuietTrace : public engine::Trace {};
 
+// The preference file, saying on stderr why a save failed; the game shows the
+// player only that it did.
+class ReportingFileStorage : public AtomicFileStorage {
+ public:
+  using AtomicFileStorage::AtomicFileStorage;
+  bool Write(const std::string& text) override {
+    if (AtomicFileStorage::Write(text)) return true;
+    std::fprintf(stderr, "brawnelle: progress could not be saved (%s)\n", error().c_str());
+    return false;
+  }
+};
+
 }  // namespace
 
 DesktopOptions DesktopOptions::FromEnvironment(fs::path defaultAssets) {
@@ -188,7 +200,7 @@ bool DesktopRuntime::Init(std::string& error) {
   if (char* folder = SDL_GetPrefPath("brawnelle.studio", "Brawnelle")) {
     prefFolder_ = folder;
     SDL_free(folder);
-    storage_ = std::make_unique<AtomicFileStorage>(prefFolder_);
+    storage_ = std::make_unique<ReportingFileStorage>(prefFolder_);
   } else {
     std::fprintf(stderr, "brawnelle: no folder for preferences (%s); settings last this run only\n", SDL_GetError());
     storage_ = std::make_unique<engine::MemoryStorage>();

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Files.h"
+#include "engine/Resources.h"
 #include "platform/sdl/ShrinkingPngReader.h"
 
 namespace platform {
@@ -32,15 +34,44 @@ SDL_Surface* Shrunk(SDL_Surface* picture, float scale) {
   return small;
 }
 
+// Whether a picture's header claims no more than any picture of the game has;
+// the stream is left at its start. A damaged header must not have gigabytes
+// made for it before the decoder finds out. (A file named .png that is no PNG
+// passes: the PNG reader refuses it.)
+bool WithinLargestSize(SDL_RWops* stream, bool svg) {
+  std::string head(svg ? 4096 : 24, '\0');
+  head.resize(SDL_RWread(stream, head.data(), 1, head.size()));
+  SDL_RWseek(stream, 0, RW_SEEK_SET);
+  const auto [w, h] = engine::ImageSize(head, svg);
+  if (!svg && w == 0 && h == 0) return true;
+  return w > 0 && h > 0 && w <= kLargestPictureSide && h <= kLargestPictureSide;
+}
+
 }  // namespace
 
 LoadedPicture LoadPicture(const std::string& file, float scale) {
   LoadedPicture loaded{file};
+  // Only a regular file is read: a FIFO in a picture's place would hold the
+  // reader for ever. A picture larger than any of the game's is a missing one.
+  std::FILE* opened = engine::files::OpenRegular(file);
+  if (!opened) return loaded;
+  SDL_RWops* stream = SDL_RWFromFP(opened, SDL_TRUE);
+  if (!stream) {
+    std::fclose(opened);
+    return loaded;
+  }
+  // The game's pictures are PNG and SVG: only their readers see the file.
+  const bool svg = engine::files::Extension(file) == "svg";
+  if (!WithinLargestSize(stream, svg)) {
+    SDL_RWclose(stream);
+    return loaded;
+  }
   // A PNG shown smaller is shrunk as it is read, so the whole never sits in
   // memory; other pictures are read whole and shrunk after.
   if (scale > 0 && scale < 1) {
     const ShrunkPng png = ReadShrunkPng(file, scale);
     if (png.surface) {
+      SDL_RWclose(stream);
       loaded.surface = png.surface;
       loaded.fileWidth = png.fileWidth;
       loaded.fileHeight = png.fileHeight;
@@ -48,7 +79,10 @@ LoadedPicture LoadPicture(const std::string& file, float scale) {
       return loaded;
     }
   }
-  SDL_Surface* surface = IMG_Load(file.c_str());
+  // By name, not by content: SDL_image would otherwise find any kind of picture
+  // it knows in the bytes, each with sizes of its own to claim.
+  SDL_Surface* surface = svg ? IMG_LoadSVG_RW(stream) : IMG_LoadPNG_RW(stream);
+  SDL_RWclose(stream);
   if (!surface) return loaded;
   loaded.fileWidth = surface->w;
   loaded.fileHeight = surface->h;

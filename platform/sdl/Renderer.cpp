@@ -33,10 +33,14 @@ SDL_Rect ToClip(const SDL_FRect& rect) {
   return {left, top, right - left, bottom - top};
 }
 
+// The far edges in 64 bits: x + w may pass what an int holds. The width that
+// comes out is at most either rectangle's, so it fits again.
 SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
   const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
-  const int right = std::min(a.x + a.w, b.x + b.w), bottom = std::min(a.y + a.h, b.y + b.h);
-  return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+  const int64_t right = std::min(int64_t{a.x} + a.w, int64_t{b.x} + b.w);
+  const int64_t bottom = std::min(int64_t{a.y} + a.h, int64_t{b.y} + b.h);
+  return {left, top, static_cast<int>(std::max<int64_t>(0, right - left)),
+          static_cast<int>(std::max<int64_t>(0, bottom - top))};
 }
 
 bool Renderer::Command::operator==(const Command& other) const {

@@ -6,7 +6,10 @@
 #include <cmath>
 #include <csetjmp>
 #include <cstdio>
+#include <optional>
 #include <vector>
+
+#include "engine/Files.h"
 
 namespace platform {
 
@@ -70,13 +73,16 @@ struct RowSums {
 };
 
 // What the reading needs after libpng jumps back on an error: kept out of the
-// jumping function's own variables.
+// jumping function's own variables, since the jump runs no destructor (the
+// buffers of a picture cut short would be lost).
 struct Reading {
   std::FILE* file = nullptr;
   png_structp png = nullptr;
   png_infop info = nullptr;
   SDL_Surface* surface = nullptr;
   std::vector<png_byte> row;
+  std::vector<Span> columns, rows;
+  std::optional<RowSums> current, next;
   ~Reading() {
     if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
     if (file) std::fclose(file);
@@ -93,8 +99,11 @@ bool ReadRows(Reading& r, float scale, ShrunkPng& out) {
   png_init_io(r.png, r.file);
   png_read_info(r.png, r.info);
   if (png_get_interlace_type(r.png, r.info) != PNG_INTERLACE_NONE) return false;
-  const int w = static_cast<int>(png_get_image_width(r.png, r.info));
-  const int h = static_cast<int>(png_get_image_height(r.png, r.info));
+  const png_uint_32 fileW = png_get_image_width(r.png, r.info), fileH = png_get_image_height(r.png, r.info);
+  // The rows and the smaller picture are made for this size: a damaged header
+  // must not ask for gigabytes.
+  if (fileW == 0 || fileH == 0 || fileW > kLargestPictureSide || fileH > kLargestPictureSide) return false;
+  const int w = static_cast<int>(fileW), h = static_cast<int>(fileH);
   const int type = png_get_color_type(r.png, r.info);
   const bool keyed = png_get_valid(r.png, r.info, PNG_INFO_tRNS) != 0;
   out.fileWidth = w;
@@ -113,9 +122,13 @@ bool ReadRows(Reading& r, float scale, ShrunkPng& out) {
   const int th = std::max(1, static_cast<int>(std::lround(static_cast<double>(h) * scale)));
   r.surface = SDL_CreateRGBSurfaceWithFormat(0, tw, th, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!r.surface) return false;
-  const std::vector<Span> columns = Spans(w, tw), rows = Spans(h, th);
+  r.columns = Spans(w, tw);
+  r.rows = Spans(h, th);
   r.row.resize(static_cast<size_t>(w) * 4);
-  RowSums current(tw), next(tw);
+  r.current.emplace(tw);
+  r.next.emplace(tw);
+  RowSums& current = *r.current;
+  RowSums& next = *r.next;
   int at = 0;  // the target row `current` sums
   auto emit = [&] {
     current.Write(static_cast<Uint8*>(r.surface->pixels) + static_cast<size_t>(at) * static_cast<size_t>(r.surface->pitch));
@@ -125,10 +138,10 @@ bool ReadRows(Reading& r, float scale, ShrunkPng& out) {
   };
   for (int y = 0; y < h; ++y) {
     png_read_row(r.png, r.row.data(), nullptr);
-    const Span& span = rows[static_cast<size_t>(y)];
+    const Span& span = r.rows[static_cast<size_t>(y)];
     while (at < span.first) emit();
-    current.Add(r.row.data(), columns, span.share);
-    if (span.share < 1) next.Add(r.row.data(), columns, 1 - span.share);
+    current.Add(r.row.data(), r.columns, span.share);
+    if (span.share < 1) next.Add(r.row.data(), r.columns, 1 - span.share);
   }
   while (at < th) emit();
   png_read_end(r.png, nullptr);
@@ -141,7 +154,7 @@ ShrunkPng ReadShrunkPng(const std::string& file, float scale) {
   ShrunkPng out;
   if (!(scale > 0 && scale < 1)) return out;
   Reading r;
-  r.file = std::fopen(file.c_str(), "rb");
+  r.file = engine::files::OpenRegular(file);
   if (!r.file) return out;
   png_byte signature[8];
   if (std::fread(signature, 1, sizeof signature, r.file) != sizeof signature || png_sig_cmp(signature, 0, 8) != 0)

@@ -15,13 +15,19 @@
 
 namespace platform {
 
+// No picture of the game is larger on a side; a file that claims more is damaged
+// and is a missing picture, found out from its header before anything is made
+// for it.
+constexpr int kLargestPictureSide = 2048;
+
 struct ShrunkPng {
   SDL_Surface* surface = nullptr;  // nullptr: not a PNG read this way (the caller reads it as it is)
   int fileWidth = 0, fileHeight = 0;
   bool opaque = false;  // the file has no transparency at all
 };
 
-// `scale` in (0, 1). Interlaced files and anything that is not a PNG give no surface.
+// `scale` in (0, 1). Interlaced files, anything that is not a PNG (or not a
+// regular file) and a PNG larger than kLargestPictureSide on a side give no surface.
 ShrunkPng ReadShrunkPng(const std::string& file, float scale);
 
 }  // namespace platform

@@ -11,7 +11,8 @@
 //   listener_volume(volume)               every sound but the music
 //   prefs_read(buffer, capacity)          all preferences as "key<TAB>type<TAB>value"
 //                                         lines; the length, which may pass capacity
-//   pref_write(key, line)                 one preference's line, stored atomically
+//   pref_write(key, line)                 one preference's line, stored atomically;
+//                                         1 when stored, 0 when the browser refused it
 //   open_url(url)                         a link the host has allowed, in a new tab
 //   share(text)                           the clipboard, then the share sheet if any
 //   vibrate()
@@ -39,7 +40,7 @@ BRAWNELLE_IMPORT(sound_volume) void brawnelle_sound_volume(int voice, float volu
 BRAWNELLE_IMPORT(listener_volume) void brawnelle_listener_volume(float volume);
 BRAWNELLE_IMPORT(prefs_read) size_t brawnelle_prefs_read(char* buffer, size_t capacity);
 BRAWNELLE_IMPORT(pref_write)
-void brawnelle_pref_write(const char* key, size_t keyLength, const char* line, size_t lineLength);
+int brawnelle_pref_write(const char* key, size_t keyLength, const char* line, size_t lineLength);
 BRAWNELLE_IMPORT(open_url) void brawnelle_open_url(const char* url, size_t length);
 BRAWNELLE_IMPORT(share) void brawnelle_share(const char* text, size_t length);
 BRAWNELLE_IMPORT(vibrate) void brawnelle_vibrate();

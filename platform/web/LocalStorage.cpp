@@ -21,7 +21,9 @@ std::optional<std::string> LocalStorage::Read() {
 
 bool LocalStorage::Write(const std::string& text) {
   // The stored text is one "key<TAB>type<TAB>value" line per preference; each
-  // line becomes the entry of its key.
+  // line becomes the entry of its key. A refused entry (a full quota) keeps its
+  // old value; the others are still tried, each is whole either way.
+  bool stored = true;
   std::string_view rest(text);
   while (!rest.empty()) {
     const size_t end = rest.find('\n');
@@ -29,9 +31,9 @@ bool LocalStorage::Write(const std::string& text) {
     rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     const size_t tab = line.find('\t');
     if (tab == std::string_view::npos || tab == 0) continue;
-    brawnelle_pref_write(line.data(), tab, line.data(), line.size());
+    if (brawnelle_pref_write(line.data(), tab, line.data(), line.size()) == 0) stored = false;
   }
-  return true;
+  return stored;
 }
 
 }  // namespace platform::web

@@ -5,6 +5,9 @@
 #include "engine/Preferences.h"
 #include "engine/Trace.h"
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 class FailingStorage : public engine::PreferenceStorage {
@@ -101,13 +104,113 @@ TEST(PreferencesTest, KeysThatAreNotPlainNamesAreRefused) {
   EXPECT_EQ(storage.Read(), "") << "nothing odd reaches the storage";
 }
 
+class SaveTrace : public engine::Trace {
+ public:
+  void Save(bool saved) override { saves.push_back(saved); }
+  std::vector<bool> saves;
+};
+
 TEST(PreferencesTest, FailedSaveIsReportedAndKeepsTheValuesInMemory) {
   FailingStorage storage;
-  engine::Trace trace;
+  SaveTrace trace;
   engine::Preferences prefs(storage, trace);
   prefs.SetInt("MaxChapter", 3);
   EXPECT_FALSE(prefs.Save());
+  EXPECT_FALSE(prefs.Save());
   EXPECT_EQ(prefs.GetInt("MaxChapter", 0), 3);
+  EXPECT_EQ(trace.saves, (std::vector<bool>{false, false})) << "the trace hears each save failed";
+  EXPECT_EQ(prefs.failedSaves(), 2u);
+}
+
+// The keys of a game with one rising key, as the game declares them.
+void Declare(engine::Preferences& prefs) {
+  for (const char* key : {"Mode", "Vibration", "MusicVolume"}) prefs.Declare(key);
+  prefs.Declare("MaxChapter", engine::Preferences::Merge::Highest);
+}
+
+// Two sessions on one storage (two tabs, two desktop processes): each save
+// writes only what its session changed, and the highest chapter only rises.
+TEST(PreferencesTest, TwoWritersKeepEachOthersKeys) {
+  engine::MemoryStorage storage;
+  engine::Trace trace;
+  storage.Write("MaxChapter\tint\t3\nVibration\tbool\ttrue\nMode\tint\t1\n");
+  engine::Preferences a(storage, trace), b(storage, trace);
+  Declare(a);
+  Declare(b);
+  a.Load();
+  b.Load();
+  b.SetInt("MaxChapter", 4);  // b plays chapter 3 to its end
+  b.SetInt("Mode", 2);
+  ASSERT_TRUE(b.Save());
+  a.SetBool("Vibration", false);  // a, still at the menu, flips vibration
+  a.SetInt("MaxChapter", 3);      // and its own, older chapter is saved with it
+  ASSERT_TRUE(a.Save());
+
+  engine::Preferences fresh(storage, trace);
+  fresh.Load();
+  EXPECT_EQ(fresh.GetInt("MaxChapter", 0), 4) << "the chapter b reached stays";
+  EXPECT_EQ(fresh.GetInt("Mode", 1), 2) << "a never touched the mode";
+  EXPECT_FALSE(fresh.GetBool("Vibration", true)) << "a's change is saved";
+  EXPECT_EQ(a.GetInt("MaxChapter", 0), 4) << "a reads what it joined at its save";
+  EXPECT_EQ(a.GetInt("Mode", 1), 2);
+}
+
+TEST(PreferencesTest, TakingInKeepsWhatThisSessionHasNotSavedYet) {
+  engine::MemoryStorage storage;
+  engine::Trace trace;
+  engine::Preferences a(storage, trace), b(storage, trace);
+  Declare(a);
+  Declare(b);
+  a.SetFloat("MusicVolume", 0.25f);  // a's slider moved, its popup still open
+  const unsigned before = a.revision();
+  b.SetFloat("MusicVolume", 0.75f);
+  b.SetInt("MaxChapter", 6);
+  ASSERT_TRUE(b.Save());
+  a.TakeIn();
+  EXPECT_NE(a.revision(), before);
+  EXPECT_EQ(a.GetInt("MaxChapter", 0), 6);
+  EXPECT_FLOAT_EQ(a.GetFloat("MusicVolume", 1), 0.25f);
+  ASSERT_TRUE(a.Save());
+  b.Load();
+  EXPECT_FLOAT_EQ(b.GetFloat("MusicVolume", 1), 0.25f) << "the later save of a key wins";
+  EXPECT_EQ(b.GetInt("MaxChapter", 0), 6);
+}
+
+// A storage whose read fails for a moment (a damaged read, a file swapped for
+// something else): the save still writes the progress this session read.
+TEST(PreferencesTest, AFailedReadAtASaveLosesNothing) {
+  class ReadsOnce : public engine::PreferenceStorage {
+   public:
+    std::optional<std::string> Read() override { return std::exchange(text, std::nullopt); }
+    bool Write(const std::string& t) override {
+      written = t;
+      return true;
+    }
+    std::optional<std::string> text = "MaxChapter\tint\t7\nMode\tint\t2\n";
+    std::string written;
+  } storage;
+  engine::Trace trace;
+  engine::Preferences prefs(storage, trace);
+  Declare(prefs);
+  prefs.Load();
+  prefs.SetBool("Vibration", false);
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_EQ(storage.written, "MaxChapter\tint\t7\nMode\tint\t2\nVibration\tbool\tfalse\n");
+}
+
+TEST(PreferencesTest, KeysTheGameDoesNotHaveAreNotCarriedOn) {
+  engine::MemoryStorage storage;
+  engine::Trace trace;
+  std::string stored = "Mode\tint\t2\n";
+  for (int i = 0; i < 1000; ++i) stored += "Junk" + std::to_string(i) + "\tint\t1\n";
+  storage.Write(stored);
+  engine::Preferences prefs(storage, trace);
+  Declare(prefs);
+  prefs.Load();
+  prefs.SetInt("Stray", 5);
+  prefs.SetBool("Vibration", false);
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_EQ(storage.Read(), "Mode\tint\t2\nVibration\tbool\tfalse\n");
 }
 
 }  // namespace

@@ -64,4 +64,34 @@ TEST(TextWrapRule, PairsOfCharacters) {
   EXPECT_FALSE(MayBreakBetween(U'a', U'b'));
 }
 
+// A text far longer than a label shows (a damaged script) is cut before it is
+// measured, at the start of a character, and costs measures of about its length:
+// counting the characters measured stands in for the time, which a test cannot
+// judge fairly.
+TEST(TextWrapCost, ALongTextIsCutAndMeasuredAboutOnce) {
+  std::string text;
+  while (text.size() < 1 << 20) text += "공주는 주먹으로 해결한다 ";
+  size_t measured = 0;
+  auto counting = [&](std::string_view run) {
+    measured += run.size();
+    float n = 0;
+    for (unsigned char c : run) n += (c & 0xC0) != 0x80 ? 1.0f : 0.0f;
+    return n;
+  };
+  std::vector<engine::TextLine> lines;
+  engine::WrapText(text, 30, counting, lines);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_LE(lines.back().end, engine::kLongestWrappedText);
+  EXPECT_GT(lines.back().end, engine::kLongestWrappedText - 40) << "the lines cover the text up to the cut";
+  EXPECT_LT(measured, 40 * engine::kLongestWrappedText) << "a few measures of each line's own length";
+  for (const engine::TextLine& line : lines)
+    EXPECT_NE(static_cast<unsigned char>(text[line.begin]) & 0xC0, 0x80u) << "no line starts inside a character";
+
+  // One paragraph with no break anywhere: each line still measures only itself.
+  measured = 0;
+  engine::WrapText(std::string(engine::kLongestWrappedText, 'x'), 40, counting, lines);
+  EXPECT_EQ(lines.size(), engine::kLongestWrappedText / 40 + 1);
+  EXPECT_LT(measured, 20 * engine::kLongestWrappedText);
+}
+
 }  // namespace

@@ -3,12 +3,14 @@
 // previous file whole.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/Preferences.h"
@@ -199,3 +201,70 @@ TEST(AtomicFileStorageSeal, UnsealRefusesAnyChangedByte) {
 }
 
 }  // namespace
+
+// What stands in the file's place may be no file at all: a link to a device
+// that never ends, a FIFO nobody writes to, a folder. Each reads as no file at
+// once (no hang, no endless read), and the next save puts a real file there.
+TEST_F(AtomicFileStorageTest, OnlyARegularFileIsRead) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+  } cases[] = {
+      {"link to /dev/zero", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+      {"FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+      {"folder", [](const fs::path& file) { fs::create_directory(file); }},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    c.make(folder_ / AtomicFileStorage::kFileName);
+    AtomicFileStorage storage(folder_);
+    EXPECT_FALSE(storage.Read().has_value()) << c.name;
+    if (std::string_view(c.name) != "folder") {
+      EXPECT_TRUE(storage.Write("Mode\tint\t2\n")) << c.name;
+      EXPECT_EQ(storage.Read(), "Mode\tint\t2\n") << c.name;
+    }
+  }
+}
+
+// A file longer than any the game writes is damaged: only the whole lines of its
+// first kMaxBytes are read, and the game's save writes a small file again.
+TEST_F(AtomicFileStorageTest, AFileLongerThanTheBoundGivesTheLinesOfItsStart) {
+  fs::create_directories(folder_);
+  std::string text = "MaxChapter\tint\t9\n";
+  for (int i = 0; text.size() < 4 * AtomicFileStorage::kMaxBytes; ++i) text += "Junk" + std::to_string(i) + "\tint\t1\n";
+  text += "Mode\tint\t2\n";
+  WriteAll(folder_ / AtomicFileStorage::kFileName, AtomicFileStorage::Seal(text));
+  AtomicFileStorage storage(folder_);
+  const std::optional<std::string> read = storage.Read();
+  ASSERT_TRUE(read.has_value());
+  EXPECT_LE(read->size(), AtomicFileStorage::kMaxBytes);
+  EXPECT_TRUE(read->starts_with("MaxChapter\tint\t9\nJunk0\tint\t1\n"));
+  EXPECT_EQ(read->back(), '\n') << "a line cut at the bound is left out";
+
+  engine::Preferences prefs(storage, trace_);
+  prefs.Declare("MaxChapter");
+  prefs.Declare("Mode");
+  prefs.Load();
+  EXPECT_EQ(prefs.GetInt("MaxChapter", 0), 9);
+  EXPECT_EQ(prefs.GetInt("Mode", 1), 1) << "past the bound: its default";
+  prefs.SetInt("Mode", 2);
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_LT(fs::file_size(folder_ / AtomicFileStorage::kFileName), 100u) << "the junk is not carried on";
+}
+
+TEST_F(AtomicFileStorageTest, AFailedSaveSaysWhy) {
+  fs::create_directories(folder_ / AtomicFileStorage::kFileName);
+  AtomicFileStorage storage(folder_);
+  EXPECT_FALSE(storage.Write("Mode\tint\t2\n"));
+  EXPECT_NE(storage.error().find("cannot replace"), std::string::npos) << storage.error();
+  EXPECT_NE(storage.error().find("prefs.txt"), std::string::npos) << storage.error();
+  {
+    FullDisk full;
+    fs::remove_all(folder_ / AtomicFileStorage::kFileName);
+    EXPECT_FALSE(storage.Write(std::string(100, 'x')));
+  }
+  EXPECT_NE(storage.error().find("cannot write"), std::string::npos) << storage.error();
+  EXPECT_TRUE(storage.Write("Mode\tint\t2\n"));
+  EXPECT_EQ(storage.error(), "");
+}

@@ -204,6 +204,29 @@ TEST_F(RendererTest, SheetSpritesShowTheirOwnRectangle) {
   EXPECT_THAT(shot.Canvas(150, 0), Near(kBlue, 40));
 }
 
+// Rectangles that do not lie inside their sheet (a damaged layout, sizes whose
+// sum no int holds) are missing pictures that keep their places: nothing is
+// drawn for them, and the sprites after them are still the right ones.
+TEST_F(RendererTest, SheetRectanglesOutsideTheSheetDrawNothing) {
+  std::ofstream(assets_ / "Img/sheet.sheet") << "2147483647 2147483647 2147483647 2147483647 huge\n"
+                                                "3 0 2 2 over_the_edge\n-1 0 2 2 before_it\n0 0 0 2 empty\n"
+                                                "2 0 2 2 blue\n";
+  Shot shot = Take([&](GameObject& root) {
+    const auto& sheet = run_->engine().resources().LoadSheet("Img/sheet");
+    ASSERT_EQ(sheet.size(), 5u);
+    for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(sheet[i]->empty()) << sheet[i]->path;
+    EXPECT_FALSE(sheet[4]->empty());
+    for (size_t i = 0; i < sheet.size(); ++i) {
+      GameObject& o = root.CreateChild("S" + std::to_string(i));
+      o.position = {-280 + 140 * static_cast<float>(i), 0, 0};
+      o.size = {100, 100};
+      o.AddComponent<engine::Image>(sheet[i]);
+    }
+  });
+  for (int i = 0; i < 4; ++i) EXPECT_THAT(shot.Canvas(static_cast<float>(-280 + 140 * i), 0), Near(kBlack, 2)) << i;
+  EXPECT_THAT(shot.Canvas(280, 0), Near(kBlue, 40));
+}
+
 TEST_F(RendererTest, SvgPictureIsRasterisedAndStretched) {
   std::ofstream(assets_ / "Img/badge.svg")
       << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"40\" height=\"20\">"

@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
+#include "platform/sdl/PictureDecoder.h"
 #include "platform/sdl/ShrinkingPngReader.h"
 
 namespace {
@@ -104,6 +107,55 @@ TEST_F(ShrinkingPngReaderTest, WhatIsNotAPngIsLeftToTheOrdinaryReader) {
   std::ofstream(folder_ / "picture.svg") << "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'/>";
   for (const char* name : {"broken.png", "picture.svg", "missing.png"})
     EXPECT_EQ(platform::ReadShrunkPng((folder_ / name).string(), 0.5f).surface, nullptr) << name;
+}
+
+// A PNG whose header claims w x h (CRCs right, a few bytes of pixels).
+std::string ClaimedPng(uint32_t w, uint32_t h) {
+  const auto be32 = [](uint32_t v) {
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16 & 0xff), static_cast<char>(v >> 8 & 0xff),
+                       static_cast<char>(v & 0xff)};
+  };
+  const auto chunk = [&](const std::string& type, const std::string& data) {
+    uint32_t crc = 0xffffffffu;
+    for (unsigned char byte : type + data) {
+      crc ^= byte;
+      for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? 0xedb88320u ^ (crc >> 1) : crc >> 1;
+    }
+    return be32(static_cast<uint32_t>(data.size())) + type + data + be32(~crc);
+  };
+  return "\x89PNG\r\n\x1a\n" + chunk("IHDR", be32(w) + be32(h) + std::string("\x08\x06\0\0\0", 5)) +
+         chunk("IDAT", std::string("\x78\x9c\x63\x00\x00\x00\x01\x00\x01", 9)) + chunk("IEND", "");
+}
+
+// A header that claims more than any picture of the game has is a missing
+// picture, found out before anything is made for it. The largest size allowed
+// is still read.
+TEST_F(ShrinkingPngReaderTest, AHeaderClaimingAHugePictureIsAMissingPicture) {
+  const std::string huge = (folder_ / "huge.png").string(), wide = (folder_ / "wide.png").string();
+  std::ofstream(huge, std::ios::binary) << ClaimedPng(40000, 40000);
+  std::ofstream(wide, std::ios::binary) << ClaimedPng(platform::kLargestPictureSide + 1, 1);
+  for (const std::string& file : {huge, wide}) {
+    EXPECT_EQ(platform::ReadShrunkPng(file, 0.5f).surface, nullptr) << file;
+    for (float scale : {0.5f, 1.0f}) {
+      const platform::LoadedPicture loaded = platform::LoadPicture(file, scale);
+      EXPECT_EQ(loaded.surface, nullptr) << file << " at " << scale;
+    }
+  }
+  const std::string largest = Halves("largest.png", SDL_PIXELFORMAT_RGBA32, {255, 0, 0, 255}, {0, 0, 255, 255},
+                                     platform::kLargestPictureSide, 2);
+  const platform::LoadedPicture loaded = platform::LoadPicture(largest, 0.5f);
+  ASSERT_NE(loaded.surface, nullptr);
+  EXPECT_EQ(loaded.fileWidth, platform::kLargestPictureSide);
+  SDL_FreeSurface(loaded.surface);
+}
+
+// A FIFO in a picture's place would hold the reader until someone writes to it.
+TEST_F(ShrinkingPngReaderTest, AFifoInAPicturesPlaceIsAMissingPicture) {
+  const std::string fifo = (folder_ / "fifo.png").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(platform::ReadShrunkPng(fifo, 0.5f).surface, nullptr);
+  EXPECT_EQ(platform::LoadPicture(fifo, 0.5f).surface, nullptr);
+  EXPECT_EQ(platform::LoadPicture(fifo, 1).surface, nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // a game that cannot be left or does not move, and the script it prints replays the
 // run to the very state in which an invariant broke.
 
+#include <unistd.h>
+
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -76,6 +79,19 @@ TEST(Monkey, AProbesFailureReplaysWithTheProbesOwnInput) {
   driver::Driver replay;
   ASSERT_FALSE(replay.Run(script.commands));
   EXPECT_EQ(Fingerprint(*replay.runtime()), report.broken->finding.detail);
+}
+
+TEST(Monkey, AProbeThatHangsIsEndedWithinItsTime) {
+  // A planted probe that never ends (a read of a FIFO nobody writes to, say).
+  monkey::Monkey player({.seed = 4, .events = 5, .probeEvery = 5, .probeSeconds = 1});
+  player.AddProbe([](monkey::Session&) -> std::optional<Finding> {
+    for (;;) ::pause();
+  });
+  const auto start = std::chrono::steady_clock::now();
+  const monkey::Report report = player.Run();
+  ASSERT_TRUE(report.broken);
+  EXPECT_EQ(report.broken->finding.invariant, "no hang") << report.broken->finding.detail;
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
 TEST(Monkey, InvariantsSeeTheFaultsTheyAreAbout) {

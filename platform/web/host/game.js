@@ -33,7 +33,7 @@ export class Game {
           if (bytes.length <= capacity) game.bytes().set(bytes, ptr);
           return bytes.length;
         },
-        pref_write: (key, keyLen, line, lineLen) => services.writePref(text(key, keyLen), text(line, lineLen)),
+        pref_write: (key, keyLen, line, lineLen) => (services.writePref(text(key, keyLen), text(line, lineLen)) ? 1 : 0),
         open_url: (ptr, len) => services.openUrl(text(ptr, len)),
         share: (ptr, len) => services.share(text(ptr, len)),
         vibrate: () => services.vibrate(),
@@ -83,6 +83,8 @@ export class Game {
   pendingScene() { return this.cString(this.exports.pending_scene()); }
   nextScene() { return this.cString(this.exports.next_scene()); }
   activeScene() { return this.cString(this.exports.active_scene()); }
+  // Another tab stored preferences: the game takes them in.
+  prefsChanged() { this.exports.prefs_changed(); }
   quitRequested() { return this.exports.quit_requested() !== 0; }
   load(scene) { this.exports.load(this.pass(scene)); }
   stage(code) { this.exports.stage(code); }

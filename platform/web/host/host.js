@@ -10,7 +10,7 @@ import { Game, KEYS, POINTER } from './game.js';
 import { AssetStore } from './assets.js';
 import { Painter, TextMeasure } from './draw.js';
 import { Sound } from './audio.js';
-import { readPrefs, writePref, openUrl, share, vibrate } from './device.js';
+import { readPrefs, writePref, watchPrefs, openUrl, share, vibrate } from './device.js';
 
 const LONGEST_FRAME = 0.1;  // seconds: a longer pause (a hidden tab) counts as this
 const FIXED_FRAME = 1 / 60;
@@ -47,6 +47,7 @@ const game = await Game.create(await (await fetch('brawnelle.wasm')).arrayBuffer
     quit: () => { quit = true; },
   },
 });
+watchPrefs(() => game.prefsChanged());
 const language = params.get('lang') || game.languageName(navigator.languages?.length ? navigator.languages : [navigator.language]);
 
 function loadPicture(file) {

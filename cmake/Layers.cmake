@@ -29,3 +29,19 @@ function(brawnelle_layer_root target)
     target_include_directories(${target} PUBLIC ${root})
   endif()
 endfunction()
+
+# brawnelle_add_folder(<folder>): add_subdirectory(<folder>), and every program and
+# library the folder defines sees that folder at its own path, as the driver's
+# library and those that link it see "app/driver/Driver.h".
+function(brawnelle_add_folder folder)
+  add_subdirectory(${folder})
+  cmake_path(ABSOLUTE_PATH folder NORMALIZE)
+  cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${BRAWNELLE_CHECKOUT} OUTPUT_VARIABLE relative)
+  get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|INTERFACE_LIBRARY)$")
+      brawnelle_layer_root(${target} ${relative})
+    endif()
+  endforeach()
+endfunction()

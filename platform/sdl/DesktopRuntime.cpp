@@ -38,6 +38,8 @@ constexpr double kPreloadMilliseconds = 8;
 // How long a scene on its way may hold the game for its first pictures; past it
 // they are read as the scene's first frame needs them.
 constexpr double kLongestHoldSeconds = 0.5;
+// What drawing the held frame again takes at most, kept free before it is due.
+constexpr double kHeldDrawMilliseconds = 4;
 
 std::optional<engine::Key> GameKey(SDL_Keycode key) {
   switch (key) {
@@ -126,6 +128,7 @@ std::unique_ptr<DesktopRuntime> DesktopRuntime::Create(DesktopOptions options, s
 
 bool DesktopRuntime::Init(std::string& error) {
   KeepHeapsSmall();
+  fonts_.LookAhead();
   if (options_.trace) {
     auto trace = std::make_unique<StderrTrace>();
     stderrTrace_ = trace.get();
@@ -325,6 +328,24 @@ void DesktopRuntime::ApplyVSync() {
   rendererHasVSync_ = SDL_RenderSetVSync(sdlRenderer_, wanted) == 0 && wanted == 1;
 }
 
+double DesktopRuntime::MillisecondsSince(Uint64 start) const {
+  return static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency()) *
+         1000;
+}
+
+void DesktopRuntime::Present() {
+  SDL_RenderPresent(sdlRenderer_);
+  lastPresent_ = SDL_GetPerformanceCounter();
+}
+
+void DesktopRuntime::LogTurn(Uint64 workStart, bool presented, bool held) {
+  if (!frameLog_) return;
+  const double at = static_cast<double>((presented ? lastPresent_ : SDL_GetPerformanceCounter()) - loopStart_) /
+                    static_cast<double>(SDL_GetPerformanceFrequency()) * 1000;
+  std::fprintf(frameLog_, "%s %.3f %d %.1f %.3f %s\n", engine_->scenes().activeName().c_str(), MillisecondsSince(workStart),
+               presented ? 1 : 0, static_cast<double>(renderer_->bytesHeld()) / (1 << 20), at, held ? "held" : "frame");
+}
+
 bool DesktopRuntime::HoldForNextScene() {
   // The window keeps the last frame (the old scene faded out, or a loading
   // screen) and the game stands still, as the browser holds it while it fetches.
@@ -339,7 +360,19 @@ bool DesktopRuntime::HoldForNextScene() {
   }
   if (static_cast<double>(now - holdingSince_) > kLongestHoldSeconds * static_cast<double>(SDL_GetPerformanceFrequency()))
     return false;
-  renderer_->Preload(*engine_, [] { return true; });
+  // The held frame is presented again at the frame rate, so the window never
+  // stands still while the pictures are read: they are made into textures in
+  // the time between. The frame shown keeps its pictures and texts until the
+  // next scene comes, so drawing it again reads nothing.
+  const double period = 1000.0 / (platform_->targetFrameRate() > 0 ? platform_->targetFrameRate() : 60);
+  renderer_->Preload(*engine_, [&] { return MillisecondsSince(lastPresent_) < period - kHeldDrawMilliseconds; });
+  const bool present = MillisecondsSince(lastPresent_) >= period - kHeldDrawMilliseconds;
+  if (!present) renderer_->WarmUp();
+  if (present) {
+    renderer_->DrawPrepared();
+    Present();
+  }
+  LogTurn(now, present, true);
   SDL_WaitEventTimeout(nullptr, 1);
   return true;
 }
@@ -361,13 +394,11 @@ void DesktopRuntime::SaveFrame() {
 int DesktopRuntime::Run() {
   if (!fonts_.available()) std::fprintf(stderr, "brawnelle: no font covering Hangul, Kana and Latin; texts stay blank\n");
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  auto millisecondsSince = [&](Uint64 start) {
-    return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency * 1000;
-  };
   Uint64 last = SDL_GetPerformanceCounter();
+  loopStart_ = last;
   double nextFrameAt = 0;  // in counter ticks, for the frame-rate cap
   int frames = 0;
-  FILE* frameLog = options_.frameLog.empty() ? nullptr : std::fopen(options_.frameLog.c_str(), "w");
+  frameLog_ = options_.frameLog.empty() ? nullptr : std::fopen(options_.frameLog.c_str(), "w");
   while (running_) {
     const Uint64 workStart = SDL_GetPerformanceCounter();
     SDL_Event event;
@@ -396,7 +427,11 @@ int DesktopRuntime::Run() {
         shotRequested_ = false;
         SaveFrame();
       }
-      SDL_RenderPresent(sdlRenderer_);
+      Present();
+      if (stderrTrace_ && !pictureShown_ && renderer_->showsPicture()) {
+        pictureShown_ = true;
+        stderrTrace_->Write("drawn");
+      }
     }
     engine_->EndFrame();
     ++frames;
@@ -404,14 +439,12 @@ int DesktopRuntime::Run() {
     // once they all are, what decoding them and the last scene left free goes
     // back to the system.
     const bool settled =
-        renderer_->Preload(*engine_, [&] { return millisecondsSince(workStart) < kPreloadMilliseconds; });
+        renderer_->Preload(*engine_, [&] { return MillisecondsSince(workStart) < kPreloadMilliseconds; });
     if (settled && settledScene_ != engine_->resources().scenesBegun()) {
       settledScene_ = engine_->resources().scenesBegun();
       ReturnFreeMemory();
     }
-    if (frameLog)
-      std::fprintf(frameLog, "%s %.3f %d %.1f\n", engine_->scenes().activeName().c_str(), millisecondsSince(workStart),
-                   changed ? 1 : 0, static_cast<double>(renderer_->bytesHeld()) / (1 << 20));
+    LogTurn(workStart, changed, false);
     if (platform_->quitRequested() || engine_->quitRequested()) break;
     if (options_.frames > 0 && frames >= options_.frames) break;
 
@@ -429,7 +462,8 @@ int DesktopRuntime::Run() {
       if (SDL_WaitEventTimeout(&event, static_cast<int>(wait))) HandleEvent(event);
     }
   }
-  if (frameLog) std::fclose(frameLog);
+  if (frameLog_) std::fclose(frameLog_);
+  frameLog_ = nullptr;
   return 0;
 }
 

@@ -16,6 +16,8 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -85,6 +87,14 @@ class DesktopRuntime {
   // whether this loop turn held it.
   bool HoldForNextScene();
   void SaveFrame();
+  // Presents what was drawn, noting when (the frame log's present-to-present gaps).
+  void Present();
+  // A line of the frame log: the scene, the turn's work, whether it presented,
+  // what the renderer holds, the time since the loop began of its present (or of
+  // its end, when it presented nothing), and whether the game
+  // was held for a scene on its way ("held") or stepped ("frame").
+  void LogTurn(Uint64 workStart, bool presented, bool held);
+  double MillisecondsSince(Uint64 start) const;
 
   DesktopOptions options_;
   bool sdlReady_ = false;
@@ -106,8 +116,12 @@ class DesktopRuntime {
 
   bool running_ = true;
   bool shotRequested_ = false;
+  bool pictureShown_ = false;  // the first frame with a picture is on the screen
   unsigned settledScene_ = ~0u;  // the last scene whose pictures were all decoded
   Uint64 holdingSince_ = 0;      // counter ticks; 0: the game is not held for a scene
+  Uint64 lastPresent_ = 0;       // counter ticks of the last present
+  Uint64 loopStart_ = 0;
+  std::FILE* frameLog_ = nullptr;
   bool mouseDown_ = false;
   bool fingerDown_ = false;
   SDL_FingerID finger_ = 0;

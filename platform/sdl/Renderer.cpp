@@ -25,6 +25,17 @@ bool Same(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == 
 // were made for.
 constexpr float kRemakeRatio = 1.25f;
 
+// A rectangle with its edges on whole pixels (a shown one at least a pixel each
+// way). Something that moves or grows by less than a pixel then draws the same
+// frame, which is not drawn again: the story's bobbing arrow moves in whole-pixel
+// steps with still frames between them, not a redraw of the window every frame.
+SDL_FRect OnWholePixels(const SDL_FRect& r) {
+  if (r.w <= 0 || r.h <= 0) return r;
+  const float left = std::round(r.x), top = std::round(r.y);
+  const float right = std::max(left + 1, std::round(r.x + r.w)), bottom = std::max(top + 1, std::round(r.y + r.h));
+  return {left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
 SDL_Rect ToClip(const SDL_FRect& rect) {
@@ -133,6 +144,40 @@ void Renderer::DrawPrepared() {
   drawn_ = true;
 }
 
+void Renderer::WarmUp() {
+  if (warm_) return;
+  warm_ = true;
+  fonts_.Open();
+  // Pictures come in either byte order, texts in one: each is drawn once,
+  // tinted and blended as a frame draws them, and so is a rectangle, into a
+  // corner of the target that the next frame clears.
+  for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888}) {
+    SDL_Surface* dot = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, format);
+    if (!dot) continue;
+    SDL_FillRect(dot, nullptr, SDL_MapRGBA(dot->format, 255, 255, 255, 128));
+    if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, dot)) {
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+      SDL_SetTextureColorMod(texture, 200, 200, 200);
+      SDL_SetTextureAlphaMod(texture, 200);
+      const SDL_FRect at{0, 0, 3, 3};
+      SDL_RenderCopyExF(renderer_, texture, nullptr, &at, 0, nullptr, SDL_FLIP_NONE);
+      SDL_RenderFlush(renderer_);
+      SDL_DestroyTexture(texture);
+    }
+    SDL_FreeSurface(dot);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 128);
+  const SDL_FRect at{0, 0, 3, 3};
+  SDL_RenderFillRectF(renderer_, &at);
+  SDL_RenderFlush(renderer_);
+}
+
+bool Renderer::showsPicture() const {
+  return drawn_ && std::any_of(shown_.begin(), shown_.end(), [](const Command& c) { return c.texture != nullptr; });
+}
+
 void Renderer::Draw(engine::Engine& engine, const engine::ScreenFit& fit) {
   Prepare(engine, fit);
   DrawPrepared();
@@ -140,7 +185,7 @@ void Renderer::Draw(engine::Engine& engine, const engine::ScreenFit& fit) {
 
 void Renderer::Add(SDL_Texture* texture, unsigned id, const SDL_Rect& src, const SDL_FRect& dst, engine::Color color,
                    int flip) {
-  commands_.push_back({texture, id, src, dst, Bytes(color), flip, clips_.back()});
+  commands_.push_back({texture, id, src, OnWholePixels(dst), Bytes(color), flip, clips_.back()});
 }
 
 SDL_FRect Renderer::PixelRect(const engine::DrawCommand& command) const {

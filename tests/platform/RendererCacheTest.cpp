@@ -157,6 +157,28 @@ TEST_F(RendererCacheTest, AFrameLikeTheOneShownIsUnchangedAndEveryChangeToItShow
   }
 }
 
+// Pictures stand on whole pixels: something that bobs by fractions of a pixel (the
+// story's "next" arrow) draws a new frame only when it reaches the next pixel.
+TEST_F(RendererCacheTest, AMoveOfLessThanAPixelIsTheSameFrame) {
+  GameObject* picture = nullptr;
+  engine().scenes().Register("Bob", [&](GameObject& root) { picture = &Add(root, 0, true); });
+  run_->Load("Bob");
+  run_->Frame();
+  Target target(360, 640, platform::Renderer::kDefaultBudget);  // half a pixel per canvas unit
+  ASSERT_TRUE(target.Frame(engine()));
+  const struct {
+    float by;  // canvas units, from where it stood
+    bool redrawn;
+  } steps[] = {{0.4f, false}, {0.8f, false}, {1.2f, true}, {1.4f, false}, {4.0f, true}, {0.0f, true}};
+  const float start = picture->position.y;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.by);
+    picture->position.y = start + step.by;
+    run_->Frame();
+    EXPECT_EQ(target.Frame(engine()), step.redrawn);
+  }
+}
+
 TEST_F(RendererCacheTest, ASceneThatGoesTakesItsPicturesAlongButNotThoseTheNextOneAsksFor) {
   Target target(720, 1280, platform::Renderer::kDefaultBudget);
   LoadScene("One", {0, 1, 2});

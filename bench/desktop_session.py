@@ -22,10 +22,11 @@ sound driver and a fresh preference folder:
      presenting once: the game's black frame, and its first frame that shows a
      picture of its own (min/median/max, and the medians' ratios).
 
-At every scene change the screen's longest stillness: the largest gap between two
-presents from the last present of the going scene's fade (or its held frame) to
-the third present of the scene that comes, from the frame log's times of every
-loop turn, those that held the game for the next scene's pictures included.
+At every scene change the longest time the screen was held: the largest gap
+between two loop turns that brought the screen up to date (presented a frame, or
+had nothing new to show), from the last frame before the game was held for the
+next scene to the third frame of the scene that comes; from the frame log's
+times of every loop turn, those that held the game included.
 
 Where to click comes from the same scenes run headless (brawnelle-driver's dump),
 turned into window pixels through the 450x800 letterbox. Needs Xvfb and xdotool
@@ -244,8 +245,21 @@ def session(bindir, display, work, idle, at, count):
         result["rounds"] = rounds(env, window, trace, proc.pid, at, count)
     finally:
         stop(proc)
-    result["frames"] = [line.split() for line in frames.read_text().splitlines() if line.strip()]
+    result["frames"] = frame_rows(frames)
     return result
+
+
+def frame_rows(path):
+    """The frame log's lines as lists of fields; a turn before any scene has an
+    empty scene name, which becomes "-"."""
+    rows = []
+    for line in path.read_text().splitlines():
+        fields = line.split()
+        if fields and len(line) - len(line.lstrip(" ")) > 0:
+            fields.insert(0, "-")
+        if fields:
+            rows.append(fields)
+    return rows
 
 
 def stepped(rows):
@@ -267,9 +281,12 @@ def frame_stats(rows, scenes):
 
 
 def scene_change_gaps(rows):
-    """For every scene change, the longest time between two presents around it:
-    from the last present before the game was held for the next scene (or, without
-    a hold, before the switch) to the third present of the new scene."""
+    """For every scene change, the longest time the screen stood still against the
+    game's will: between two loop turns that brought it up to date (a stepped
+    frame presented, or one with nothing new to show; a held turn that presented
+    the held frame again), from the last stepped frame before the game was held
+    for the next scene to the third frame of the new one. A held turn that
+    presents nothing holds the screen."""
     gaps = []
     for i in range(1, len(rows)):
         if rows[i][0] == rows[i - 1][0] or len(rows[i]) < 6:
@@ -277,12 +294,9 @@ def scene_change_gaps(rows):
         start = i - 1
         while start > 0 and rows[start][5] == "held":
             start -= 1
-        while start > 0 and rows[start][2] != "1":
-            start -= 1
-        presents = [float(r[4]) for r in rows[start:i] if r[2] == "1"]
-        presents += [float(r[4]) for r in rows[i:] if r[2] == "1"][:3]
-        gap = max((b - a for a, b in zip(presents, presents[1:])), default=0.0)
-        gaps.append((rows[i - 1][0] or "(start)", rows[i][0], gap))
+        current = [float(r[4]) for r in rows[start:i + 3] if r[5] == "frame" or r[2] == "1"]
+        gap = max((b - a for a, b in zip(current, current[1:])), default=0.0)
+        gaps.append((rows[i - 1][0], rows[i][0], gap))
     return gaps
 
 

@@ -114,13 +114,20 @@ const { chromium } = createRequire(path.join(root, 'tests', 'web', 'package.json
 const SAMPLE_MS = 4000;
 const THROTTLED = 4;
 
-// Chromium with its default canvas (rasterised on the GPU process, here
-// SwiftShader), or with the canvas drawn in software on the page's own thread.
-async function startMeasuringBrowser({ softwareCanvas }) {
+// The canvases measured, with the frame rate each must keep in a battle at 4x
+// CPU: what Chromium chooses by itself here (without a GPU, a software canvas),
+// a canvas accelerated on a GPU (SwiftShader's, as a phone's GPU would draw it),
+// and a software canvas forced.
+const CANVASES = [
+  { name: "Chromium's default canvas", args: [], fps: 55 },
+  { name: 'accelerated canvas (SwiftShader)', args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'], fps: 55 },
+  { name: 'software canvas', args: ['--disable-accelerated-2d-canvas', '--disable-gpu'], fps: 30 },
+];
+
+async function startMeasuringBrowser(canvasArgs) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'brawnelle-bench-'));
   const args = ['--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', '--disable-dev-shm-usage'];
-  if (softwareCanvas) args.push('--disable-accelerated-2d-canvas', '--disable-gpu');
+    '--disable-sync', '--disable-dev-shm-usage', ...canvasArgs];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: browserPath(), headless: true, args, viewport: VIEWPORT, deviceScaleFactor: PIXEL_RATIO,
@@ -217,8 +224,8 @@ async function gameAt(context, scene) {
 
 // Main-thread time per frame in a battle at 1x and 4x CPU beside the bare
 // page's, and still screens' shares beside the bare page's; in one browser.
-async function mainThreadFigures({ softwareCanvas }) {
-  const browser = await startMeasuringBrowser({ softwareCanvas });
+async function mainThreadFigures(canvasArgs) {
+  const browser = await startMeasuringBrowser(canvasArgs);
   const result = {};
   try {
     const bare = await barePage(browser.context);
@@ -258,8 +265,8 @@ try {
   figures.busiestBattleFrame = await busiestFrame(browser);
   figures.battle = await battleFrameRate(browser);
   await browser.close();
-  figures.mainThread = await mainThreadFigures({ softwareCanvas: false });
-  figures.mainThreadSoftware = await mainThreadFigures({ softwareCanvas: true });
+  figures.mainThread = {};
+  for (const canvas of CANVASES) figures.mainThread[canvas.name] = await mainThreadFigures(canvas.args);
 } finally {
   server.stop();
 }
@@ -269,8 +276,7 @@ const checks = [
   ['module', `${figures.wasm.kib.toFixed(0)} KiB (${figures.wasm.gzipKib.toFixed(0)} KiB gzipped)`, figures.wasm.kib <= 800],
   ['busiest battle frame', `${figures.busiestBattleFrame.medianMs.toFixed(2)} ms median (${figures.busiestBattleFrame.withRasterMs.toFixed(2)} ms with the canvas painted), ${figures.busiestBattleFrame.commands} commands at frame ${figures.busiestBattleFrame.frame}`, figures.busiestBattleFrame.medianMs <= 8],
   ['battle frame rate', `${figures.battle.fps.toFixed(1)} fps, ${figures.battle.longFrames} frames over 20 ms`, figures.battle.fps >= 58],
-  ...mainThreadChecks("Chromium's default canvas", figures.mainThread, 55),
-  ...mainThreadChecks('software canvas', figures.mainThreadSoftware, 30),
+  ...CANVASES.flatMap(canvas => mainThreadChecks(canvas.name, figures.mainThread[canvas.name], canvas.fps)),
 ];
 for (const [name, figure, ok] of checks) console.log(`${ok ? 'within' : 'OVER  '}  ${name}: ${figure}`);
 fs.mkdirSync(output, { recursive: true });

@@ -216,6 +216,7 @@ DesktopRuntime::~DesktopRuntime() {
   // The renderer's textures and the game (whose sources still talk to the audio
   // device) go before the devices they use, and all of them before SDL does.
   renderer_.reset();
+  if (frame_) SDL_DestroyTexture(frame_);
   engine_.reset();
   trace_.reset();
   storage_.reset();
@@ -333,7 +334,29 @@ double DesktopRuntime::MillisecondsSince(Uint64 start) const {
          1000;
 }
 
+bool DesktopRuntime::FitFrameTexture() {
+  if (!SDL_RenderTargetSupported(sdlRenderer_)) return false;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+  if (frame_ && frameSize_.x == w && frameSize_.y == h) return false;
+  if (frame_) SDL_DestroyTexture(frame_);
+  frame_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  frameSize_ = {w, h};
+  if (frame_) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+  return frame_ != nullptr;
+}
+
+void DesktopRuntime::DrawFrame() {
+  if (!frame_ || SDL_SetRenderTarget(sdlRenderer_, frame_) != 0) {
+    renderer_->DrawPrepared();
+    return;
+  }
+  renderer_->DrawChanges();
+  SDL_SetRenderTarget(sdlRenderer_, nullptr);
+}
+
 void DesktopRuntime::Present() {
+  if (frame_) SDL_RenderCopy(sdlRenderer_, frame_, nullptr, nullptr);
   SDL_RenderPresent(sdlRenderer_);
   lastPresent_ = SDL_GetPerformanceCounter();
 }
@@ -362,14 +385,15 @@ bool DesktopRuntime::HoldForNextScene() {
     return false;
   // The held frame is presented again at the frame rate, so the window never
   // stands still while the pictures are read: they are made into textures in
-  // the time between. The frame shown keeps its pictures and texts until the
-  // next scene comes, so drawing it again reads nothing.
+  // the time between. The frame texture holds it (without one it is drawn
+  // again: the frame shown keeps its pictures and texts until the next scene
+  // comes, so that reads nothing).
   const double period = 1000.0 / (platform_->targetFrameRate() > 0 ? platform_->targetFrameRate() : 60);
   renderer_->Preload(*engine_, [&] { return MillisecondsSince(lastPresent_) < period - kHeldDrawMilliseconds; });
   const bool present = MillisecondsSince(lastPresent_) >= period - kHeldDrawMilliseconds;
   if (!present) renderer_->WarmUp();
   if (present) {
-    renderer_->DrawPrepared();
+    if (!frame_) renderer_->DrawPrepared();
     Present();
   }
   LogTurn(now, present, true);
@@ -384,8 +408,11 @@ void DesktopRuntime::SaveFrame() {
   if (!frame) return;
   fs::path file = options_.shotFile;
   if (file.empty()) file = prefFolder_ / "screenshots" / ("shot-" + std::to_string(SDL_GetTicks64()) + ".png");
-  const bool saved = SDL_RenderReadPixels(sdlRenderer_, nullptr, frame->format->format, frame->pixels, frame->pitch) == 0 &&
-                     SavePng(frame, file);
+  // The frame as drawn: in the frame texture, when the window's frame is kept in one.
+  if (frame_) SDL_SetRenderTarget(sdlRenderer_, frame_);
+  const bool read = SDL_RenderReadPixels(sdlRenderer_, nullptr, frame->format->format, frame->pixels, frame->pitch) == 0;
+  if (frame_) SDL_SetRenderTarget(sdlRenderer_, nullptr);
+  const bool saved = read && SavePng(frame, file);
   SDL_FreeSurface(frame);
   std::fprintf(stderr, saved ? "brawnelle: frame saved to %s\n" : "brawnelle: could not save the frame to %s\n",
                file.c_str());
@@ -419,10 +446,12 @@ int DesktopRuntime::Run() {
       soundScene_ = engine_->resources().scenesBegun();
       mixer_->ReleaseIdle();
     }
-    // A frame that shows what the window already shows is not drawn again.
+    // A frame that shows what the window already shows is not drawn again; one
+    // that differs is drawn where it does.
+    if (FitFrameTexture()) renderer_->Invalidate();
     const bool changed = renderer_->Prepare(*engine_, CurrentFit()) || shotRequested_;
     if (changed) {
-      renderer_->DrawPrepared();
+      DrawFrame();
       if (shotRequested_) {
         shotRequested_ = false;
         SaveFrame();

@@ -87,7 +87,15 @@ class DesktopRuntime {
   // whether this loop turn held it.
   bool HoldForNextScene();
   void SaveFrame();
-  // Presents what was drawn, noting when (the frame log's present-to-present gaps).
+  // Draws the prepared frame: over the window's last frame, kept in a texture,
+  // only where it changed; straight into the window where the renderer has no
+  // target textures.
+  void DrawFrame();
+  // Makes the texture that keeps the window's frame fit the window; whether it
+  // is new (it holds nothing yet).
+  bool FitFrameTexture();
+  // Shows the frame texture (when there is one) and presents, noting when (the
+  // frame log's present-to-present gaps).
   void Present();
   // A line of the frame log: the scene, the turn's work, whether it presented,
   // what the renderer holds, the time since the loop began of its present (or of
@@ -113,6 +121,8 @@ class DesktopRuntime {
   StderrTrace* stderrTrace_ = nullptr;  // the trace when it writes lines
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<Renderer> renderer_;
+  SDL_Texture* frame_ = nullptr;  // the window's frame, drawn in part as it changes
+  SDL_Point frameSize_{};
 
   bool running_ = true;
   bool shotRequested_ = false;

@@ -40,6 +40,11 @@ class Target {
   }
   platform::Renderer& renderer() { return *renderer_; }
   engine::ScreenFit fit() const { return engine::ScreenFit::For(surface_->w, surface_->h); }
+  // The target's pixels as drawn.
+  std::vector<Uint32> Pixels() const {
+    const auto* first = static_cast<const Uint32*>(surface_->pixels);
+    return {first, first + static_cast<size_t>(surface_->w) * static_cast<size_t>(surface_->h)};
+  }
   // Works the frame out; draws it when it changed. Whether it changed.
   bool Frame(engine::Engine& engine) {
     const bool changed = renderer_->Prepare(engine, fit());
@@ -176,6 +181,42 @@ TEST_F(RendererCacheTest, AMoveOfLessThanAPixelIsTheSameFrame) {
     picture->position.y = start + step.by;
     run_->Frame();
     EXPECT_EQ(target.Frame(engine()), step.redrawn);
+  }
+}
+
+// A frame drawn where it changed, over the one the target kept, is the frame
+// drawn whole: for a picture moved over others, recoloured, a text changed, a
+// picture hidden (fewer commands: all of it is drawn).
+TEST_F(RendererCacheTest, AFrameDrawnWhereItChangedIsTheFrameDrawnWhole) {
+  GameObject* pictures[3] = {};
+  engine::Text* label = nullptr;
+  engine().scenes().Register("Parts", [&](GameObject& root) {
+    for (int i = 0; i < 3; ++i) pictures[i] = &Add(root, i, true);
+    GameObject& text = root.CreateChild("Txt_Title");
+    text.size = {400, 100};
+    text.position = {0, 200, 0};
+    label = &text.AddComponent<engine::Text>("Brawnelle", 40);
+  });
+  run_->Load("Parts");
+  run_->Frame();
+  Target kept(360, 640, platform::Renderer::kDefaultBudget);
+  ASSERT_TRUE(kept.renderer().Prepare(engine(), kept.fit()));
+  kept.renderer().DrawChanges();
+  const std::function<void()> changes[] = {
+      [&] { pictures[0]->position.x += 50; },
+      [&] { pictures[1]->GetComponent<engine::Image>()->color = {0.3f, 0.9f, 0.5f, 0.6f}; },
+      [&] { label->text = "Brawnelle!"; },
+      [&] { pictures[2]->SetActive(false); },
+  };
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    SCOPED_TRACE(i);
+    changes[i]();
+    run_->Frame();
+    ASSERT_TRUE(kept.renderer().Prepare(engine(), kept.fit()));
+    kept.renderer().DrawChanges();
+    Target whole(360, 640, platform::Renderer::kDefaultBudget);
+    whole.renderer().Draw(engine(), whole.fit());
+    EXPECT_EQ(kept.Pixels(), whole.Pixels());
   }
 }
 

@@ -128,7 +128,6 @@ std::unique_ptr<DesktopRuntime> DesktopRuntime::Create(DesktopOptions options, s
 
 bool DesktopRuntime::Init(std::string& error) {
   KeepHeapsSmall();
-  fonts_.LookAhead();
   if (options_.trace) {
     auto trace = std::make_unique<StderrTrace>();
     stderrTrace_ = trace.get();
@@ -391,7 +390,6 @@ bool DesktopRuntime::HoldForNextScene() {
   const double period = 1000.0 / (platform_->targetFrameRate() > 0 ? platform_->targetFrameRate() : 60);
   renderer_->Preload(*engine_, [&] { return MillisecondsSince(lastPresent_) < period - kHeldDrawMilliseconds; });
   const bool present = MillisecondsSince(lastPresent_) >= period - kHeldDrawMilliseconds;
-  if (!present) renderer_->WarmUp();
   if (present) {
     if (!frame_) renderer_->DrawPrepared();
     Present();

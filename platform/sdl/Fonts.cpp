@@ -82,19 +82,10 @@ Fonts::~Fonts() {
   if (ttfReady_) TTF_Quit();
 }
 
-void Fonts::LookAhead() {
-  if (!searched_ && !ahead_.valid()) ahead_ = std::async(std::launch::async, FindFontFaces);
-}
-
-void Fonts::Open() {
-  Get(16, false);
-  Get(16, true);
-}
-
 void Fonts::FindFaces() {
   if (searched_ || !ttfReady_) return;
   searched_ = true;
-  FontFaces faces = ahead_.valid() ? ahead_.get() : FindFontFaces();
+  FontFaces faces = FindFontFaces();
   regular_.face = faces.regular;
   bold_.face = faces.bold ? faces.bold : faces.regular;
 }

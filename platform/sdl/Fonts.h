@@ -10,7 +10,6 @@
 
 #include <SDL_ttf.h>
 
-#include <future>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,11 +47,6 @@ class Fonts {
   Fonts(const Fonts&) = delete;
   Fonts& operator=(const Fonts&) = delete;
 
-  // Starts looking for the typeface on a thread of its own, so that the first
-  // text does not wait for fontconfig; the first use takes what it found.
-  void LookAhead();
-  // Opens the fonts of both weights, so that the first text does not wait for them.
-  void Open();
   bool available();
   // The font of a weight at a pixel size, with an outline of `outline` pixels;
   // nullptr without a face. The font is shared: it keeps that size and outline
@@ -79,7 +73,6 @@ class Fonts {
 
   bool ttfReady_ = false;
   bool searched_ = false;
-  std::future<FontFaces> ahead_;
   Weight regular_, bold_;
   std::string scratch_;
   std::vector<engine::TextLine> wrapped_;

@@ -194,36 +194,6 @@ void Renderer::DrawCommands(const SDL_Rect* area) {
   drawn_ = true;
 }
 
-void Renderer::WarmUp() {
-  if (warm_) return;
-  warm_ = true;
-  fonts_.Open();
-  // Pictures come in either byte order, texts in one: each is drawn once,
-  // tinted and blended as a frame draws them, and so is a rectangle, into a
-  // corner of the target that the next frame clears.
-  for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888}) {
-    SDL_Surface* dot = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, format);
-    if (!dot) continue;
-    SDL_FillRect(dot, nullptr, SDL_MapRGBA(dot->format, 255, 255, 255, 128));
-    if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, dot)) {
-      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-      SDL_SetTextureColorMod(texture, 200, 200, 200);
-      SDL_SetTextureAlphaMod(texture, 200);
-      const SDL_FRect at{0, 0, 3, 3};
-      SDL_RenderCopyExF(renderer_, texture, nullptr, &at, 0, nullptr, SDL_FLIP_NONE);
-      SDL_RenderFlush(renderer_);
-      SDL_DestroyTexture(texture);
-    }
-    SDL_FreeSurface(dot);
-  }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 128);
-  const SDL_FRect at{0, 0, 3, 3};
-  SDL_RenderFillRectF(renderer_, &at);
-  SDL_RenderFlush(renderer_);
-}
-
 bool Renderer::showsPicture() const {
   return drawn_ && std::any_of(shown_.begin(), shown_.end(), [](const Command& c) { return c.texture != nullptr; });
 }

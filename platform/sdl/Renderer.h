@@ -92,10 +92,6 @@ class Renderer {
   // Whether the pictures the first frame of the scene asked for shows are read
   // (or are past the budget, so not read ahead); true when none is asked for.
   bool ReadyForNext(engine::Engine& engine) const;
-  // Has the driver make what it makes at the first picture and rectangle drawn
-  // (software GL compiles its drawing code then) and opens the fonts, once:
-  // work the first frame would wait for, done while its pictures are read.
-  void WarmUp();
   // Whether the frame drawn last shows any picture or text (not only black and
   // plain rectangles): the game's own picture is on the screen.
   bool showsPicture() const;
@@ -229,7 +225,6 @@ class Renderer {
   std::vector<Command> commands_;
   std::vector<Command> shown_;  // what the target shows, once drawn_
   bool drawn_ = false;
-  bool warm_ = false;
   std::map<std::string, Picture, std::less<>> pictures_;
   std::map<TextKey, RenderedText, TextKeyLess> texts_;
   std::vector<Fonts::Line> lines_;

@@ -250,15 +250,12 @@ def session(bindir, display, work, idle, at, count):
 
 
 def frame_rows(path):
-    """The frame log's lines as lists of fields; a turn before any scene has an
-    empty scene name, which becomes "-"."""
+    """The frame log's lines as lists of fields; a line with no scene name (as
+    older builds wrote before the first scene) gets "-"."""
     rows = []
     for line in path.read_text().splitlines():
-        fields = line.split()
-        if fields and len(line) - len(line.lstrip(" ")) > 0:
-            fields.insert(0, "-")
-        if fields:
-            rows.append(fields)
+        if line.strip():
+            rows.append(line.split() if not line.startswith(" ") else ["-", *line.split()])
     return rows
 
 

@@ -364,7 +364,8 @@ void DesktopRuntime::LogTurn(Uint64 workStart, bool presented, bool held) {
   if (!frameLog_) return;
   const double at = static_cast<double>((presented ? lastPresent_ : SDL_GetPerformanceCounter()) - loopStart_) /
                     static_cast<double>(SDL_GetPerformanceFrequency()) * 1000;
-  std::fprintf(frameLog_, "%s %.3f %d %.1f %.3f %s\n", engine_->scenes().activeName().c_str(), MillisecondsSince(workStart),
+  const std::string& scene = engine_->scenes().activeName();
+  std::fprintf(frameLog_, "%s %.3f %d %.1f %.3f %s\n", scene.empty() ? "-" : scene.c_str(), MillisecondsSince(workStart),
                presented ? 1 : 0, static_cast<double>(renderer_->bytesHeld()) / (1 << 20), at, held ? "held" : "frame");
 }
 
@@ -388,6 +389,7 @@ bool DesktopRuntime::HoldForNextScene() {
   // again: the frame shown keeps its pictures and texts until the next scene
   // comes, so that reads nothing).
   const double period = 1000.0 / (platform_->targetFrameRate() > 0 ? platform_->targetFrameRate() : 60);
+  renderer_->FitPictures(CurrentFit());
   renderer_->Preload(*engine_, [&] { return MillisecondsSince(lastPresent_) < period - kHeldDrawMilliseconds; });
   const bool present = MillisecondsSince(lastPresent_) >= period - kHeldDrawMilliseconds;
   if (present) {

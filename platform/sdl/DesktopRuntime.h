@@ -97,10 +97,10 @@ class DesktopRuntime {
   // Shows the frame texture (when there is one) and presents, noting when (the
   // frame log's present-to-present gaps).
   void Present();
-  // A line of the frame log: the scene, the turn's work, whether it presented,
-  // what the renderer holds, the time since the loop began of its present (or of
-  // its end, when it presented nothing), and whether the game
-  // was held for a scene on its way ("held") or stepped ("frame").
+  // A line of the frame log: the scene ("-" before the first), the turn's work,
+  // whether it presented, what the renderer holds, the time since the loop began
+  // of its present (or of its end, when it presented nothing), and whether the
+  // game was held for a scene on its way ("held") or stepped ("frame").
   void LogTurn(Uint64 workStart, bool presented, bool held);
   double MillisecondsSince(Uint64 start) const;
 

@@ -106,15 +106,7 @@ bool Renderer::Prepare(engine::Engine& engine, const engine::ScreenFit& fit) {
   fit_ = fit;
   ++frame_;
   FollowScene(engine);
-  // Pictures are made for the window's scale (never above their own size); a
-  // large resize makes them again.
-  const float scale = std::min(1.0f, fit.scale);
-  if (pictureScale_ <= 0 || scale > pictureScale_ * kRemakeRatio || scale * kRemakeRatio < pictureScale_) {
-    for (auto& [file, picture] : pictures_) Release(picture);
-    pictures_.clear();
-    pictureScale_ = scale;
-    ForgetRequests();
-  }
+  FitPictures(fit);
   // A new scene's pictures are read on the decoder's thread while this frame
   // reads those it shows.
   AskDecoder(engine);
@@ -135,6 +127,18 @@ bool Renderer::Prepare(engine::Engine& engine, const engine::ScreenFit& fit) {
   LetGoOfTheGoingScene(engine);
   KeepWithinBudget();
   return !drawn_ || commands_ != shown_;
+}
+
+void Renderer::FitPictures(const engine::ScreenFit& fit) {
+  // Pictures are made for the window's scale (never above their own size); a
+  // large resize makes them again.
+  const float scale = std::min(1.0f, fit.scale);
+  if (pictureScale_ <= 0 || scale > pictureScale_ * kRemakeRatio || scale * kRemakeRatio < pictureScale_) {
+    for (auto& [file, picture] : pictures_) Release(picture);
+    pictures_.clear();
+    pictureScale_ = scale;
+    ForgetRequests();
+  }
 }
 
 void Renderer::DrawPrepared() { DrawCommands(nullptr); }

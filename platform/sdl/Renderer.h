@@ -89,6 +89,10 @@ class Renderer {
     }
     return preloadSettled(engine);
   }
+  // Has the pictures made for the window's scale as `fit` gives it (Prepare does
+  // so too): called before the first frame is prepared, the pictures read ahead
+  // of it are read at that scale, not read again once it comes.
+  void FitPictures(const engine::ScreenFit& fit);
   // Whether the pictures the first frame of the scene asked for shows are read
   // (or are past the budget, so not read ahead); true when none is asked for.
   bool ReadyForNext(engine::Engine& engine) const;

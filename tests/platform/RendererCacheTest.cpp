@@ -42,6 +42,7 @@ class Target {
   engine::ScreenFit fit() const { return engine::ScreenFit::For(surface_->w, surface_->h); }
   // The target's pixels as drawn.
   std::vector<Uint32> Pixels() const {
+    SDL_RenderFlush(sdl_);
     const auto* first = static_cast<const Uint32*>(surface_->pixels);
     return {first, first + static_cast<size_t>(surface_->w) * static_cast<size_t>(surface_->h)};
   }
@@ -318,6 +319,32 @@ TEST_F(RendererCacheTest, OnceTheNextSceneIsAskedForItsFirstPicturesAreReadAndTh
   EXPECT_FALSE(target.renderer().holdsPicture(File(2)));
   EXPECT_TRUE(PreloadUntil(target, [&](bool) { return target.renderer().ReadyForNext(engine()); }));
   EXPECT_TRUE(target.renderer().holdsPicture(File(3))) << "read in the room the going scene made";
+}
+
+// The first scene is held until its first pictures are read, before any frame was
+// prepared: they are read at the window's scale, and its first frame draws them
+// as they are rather than reading them again.
+TEST_F(RendererCacheTest, TheFirstScenesPicturesReadWhileItIsHeldAreTheOnesItsFirstFrameDraws) {
+  Target target(360, 640, platform::Renderer::kDefaultBudget);  // pictures at half their size
+  engine::SceneFiles manifest;
+  manifest.Add("First", File(0), true);
+  target.renderer().SetSceneFiles(manifest);
+  engine().scenes().Register("First", [this](GameObject& root) { Add(root, 0, true); });
+  engine().scenes().Load("First");
+  target.renderer().FitPictures(target.fit());
+  ASSERT_TRUE(PreloadUntil(target, [&](bool) { return target.renderer().ReadyForNext(engine()); }));
+  ASSERT_EQ(target.renderer().bytesHeld(), kPictureBytes / 4) << "read at the window's scale";
+  // The file changes colour: a first frame that read it again would show the new one.
+  SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 250, 0, 0, 255));
+  ASSERT_EQ(IMG_SavePNG(red, File(0).c_str()), 0);
+  SDL_FreeSurface(red);
+  run_->Frame();
+  EXPECT_TRUE(target.Frame(engine()));
+  EXPECT_EQ(target.renderer().bytesHeld(), kPictureBytes / 4);
+  const std::vector<Uint32> pixels = target.Pixels();
+  const Uint32 centre = pixels[320 * 360 + 80];  // where picture 0 stands
+  EXPECT_EQ(centre & 0xFFFFFF, 0x00C864u) << std::hex << centre << ": the picture as it was read ahead";
 }
 
 TEST_F(RendererCacheTest, PicturesAreKeptAtTheWindowsScaleAndMadeAgainWhenItChangesMuch) {

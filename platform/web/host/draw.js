@@ -59,6 +59,7 @@ export class Painter {
     this.shownFit = null;
     this.shownSize = '';
     this.bounds = new Float32Array(0);
+    this.painted = new Float32Array(0);  // each command's numbers as painted
     this.files = [];
     this.incomplete = false;
     // Frames skipped, painted in part and painted whole.
@@ -77,23 +78,46 @@ export class Painter {
       !this.shownFit || this.shownFit.scale !== fit.scale || this.shownFit.left !== fit.left ||
       this.shownFit.top !== fit.top || this.shownSize !== `${this.canvas.width}x${this.canvas.height}`;
     this.serial = frame.serial;
-    if (!whole && frame.changes === 0) {
+    const moved = whole ? null : this.movedCommands(frame, fit);
+    if (moved && moved.length === 0) {
       this.skipped++;
       return;
     }
     this.frameNumber++;
-    const area = whole ? null : this.changedArea(frame, fit);
-    this.paint(frame, fit, area);
+    const area = whole ? null : this.changedArea(frame, fit, moved);
+    this.paint(frame, fit, area, moved);
     this.shownFit = { ...fit };
     this.shownSize = `${this.canvas.width}x${this.canvas.height}`;
     if (this.frameNumber % 60 === 0) this.sweep();
   }
 
+  // The commands that paint differently from what the canvas shows: changed in
+  // anything but their place, or moved to other whole device pixels (pictures and
+  // rectangles stand on whole pixels, so one that moved by less than a pixel
+  // paints as it did: the story's bobbing arrow moves in whole-pixel steps).
+  movedCommands(frame, fit) {
+    const d = frame.commands, changed = frame.changed, was = this.painted;
+    const moved = [];
+    for (let i = 0; i < frame.count; i++) {
+      if (!changed[i]) continue;
+      const at = i * STRIDE, kind = d[at];
+      let same = (kind === 0 || kind === 2) && was[at] === kind;
+      for (let k = 5; same && k < STRIDE; k++) same = k === 9 || d[at + k] === was[at + k];
+      if (same && kind === 0) same = frame.string(d[at + 9]) === this.files[i];
+      if (same) {
+        const a = wholePixels(d, at, fit), b = wholePixels(was, at, fit);
+        same = a[0] === b[0] && a[1] === b[1] && a[2] === b[2] && a[3] === b[3];
+      }
+      if (!same) moved.push(i);
+    }
+    return moved;
+  }
+
   // The device pixels where the frame differs from the one shown: the old and the
-  // new place of every command that changed, in whole pixels; null when that is
+  // new place of every command that moved, in whole pixels; null when that is
   // most of the canvas.
-  changedArea(frame, fit) {
-    const d = frame.commands, changed = frame.changed;
+  changedArea(frame, fit, moved) {
+    const d = frame.commands;
     let left = Infinity, top = Infinity, right = -Infinity, bottom = -Infinity;
     const add = i => {
       const b = this.bounds, at = i * 4;
@@ -101,8 +125,7 @@ export class Painter {
       left = Math.min(left, b[at]); top = Math.min(top, b[at + 1]);
       right = Math.max(right, b[at] + b[at + 2]); bottom = Math.max(bottom, b[at + 1] + b[at + 3]);
     };
-    for (let i = 0; i < frame.count; i++) {
-      if (!changed[i]) continue;
+    for (const i of moved) {
       add(i);  // where it was
       this.measureBounds(frame, d, i);
       add(i);  // where it is
@@ -140,15 +163,20 @@ export class Painter {
 
   // Paints the frame: all of it, or within `area` (device pixels) only the
   // commands that reach into it, over black, as a whole repaint paints them there.
-  paint(frame, fit, area) {
+  paint(frame, fit, area, moved) {
     const c = this.context;
     const d = frame.commands;
     if (!area) {
       if (this.bounds.length < frame.count * 4) this.bounds = new Float32Array(frame.count * 8);
       for (let i = 0; i < frame.count; i++) this.measureBounds(frame, d, i);
+      if (this.painted.length < frame.count * STRIDE) this.painted = new Float32Array(frame.count * STRIDE * 2);
+      this.painted.set(d);
+    } else {
+      for (const i of moved) this.painted.set(d.subarray(i * STRIDE, (i + 1) * STRIDE), i * STRIDE);
     }
     if (this.files.length !== frame.count) this.files.length = frame.count;
-    const changed = area ? frame.changed : null;
+    const changed = area ? new Uint8Array(frame.count) : null;
+    if (changed) for (const i of moved) changed[i] = 1;
     this.incomplete = false;
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.save();
@@ -176,9 +204,9 @@ export class Painter {
         if (b[to] > ax + aw || b[to + 1] > ay + ah || b[to] + b[to + 2] < ax || b[to + 1] + b[to + 3] < ay) continue;
       }
       switch (kind) {
-        case 0: this.sprite(frame, d, at, this.files[i]); break;
+        case 0: this.sprite(frame, d, at, this.files[i], fit); break;
         case 1: this.text(frame, d, at); break;
-        case 2: this.fill(d, at); break;
+        case 2: this.fill(d, at, fit); break;
         case 3: c.save(); c.beginPath(); c.rect(d[at + 1], d[at + 2], d[at + 3], d[at + 4]); c.clip(); break;
         case 4: c.restore(); break;
       }
@@ -189,21 +217,22 @@ export class Painter {
     else this.full++;
   }
 
-  fill(d, at) {
+  fill(d, at, fit) {
     const c = this.context;
     c.globalAlpha = 1;
     c.fillStyle = rgba(d[at + 5], d[at + 6], d[at + 7], d[at + 8]);
-    c.fillRect(d[at + 1], d[at + 2], d[at + 3], d[at + 4]);
+    const [x, y, w, h] = inCanvasUnits(wholePixels(d, at, fit), fit);
+    c.fillRect(x, y, w, h);
   }
 
-  sprite(frame, d, at, file) {
+  sprite(frame, d, at, file, fit) {
     const image = this.picture(file, d[at + 5], d[at + 6], d[at + 7]);
     if (!image) {
       this.incomplete = true;  // painted again whole once it is decoded
       return;
     }
     const c = this.context;
-    const [x, y, w, h] = [d[at + 1], d[at + 2], d[at + 3], d[at + 4]];
+    const [x, y, w, h] = inCanvasUnits(wholePixels(d, at, fit), fit);
     const [sx, sy, sw, sh] = [d[at + 10], d[at + 11], d[at + 12], d[at + 13]];
     const flags = d[at + 14];
     c.globalAlpha = clamp01(d[at + 8]);
@@ -323,6 +352,23 @@ function textBox(d, at) {
   const x = align === 0 ? rx : align === 2 ? rx + rw - w : rx + (rw - w) / 2;
   const y = valign === 0 ? ry : valign === 2 ? ry + rh - h : ry + (rh - h) / 2;
   return { x, y, w, h };
+}
+
+// A command's rectangle in device pixels with its edges on whole pixels (a shown
+// one at least a pixel each way): left, top, right, bottom.
+function wholePixels(d, at, fit) {
+  let [x, y, w, h] = [d[at + 1], d[at + 2], d[at + 3], d[at + 4]];
+  if (w < 0) { x += w; w = -w; }
+  if (h < 0) { y += h; h = -h; }
+  const left = Math.round(fit.left + x * fit.scale), top = Math.round(fit.top + y * fit.scale);
+  if (w <= 0 || h <= 0) return [left, top, left, top];
+  return [left, top, Math.max(left + 1, Math.round(fit.left + (x + w) * fit.scale)),
+    Math.max(top + 1, Math.round(fit.top + (y + h) * fit.scale))];
+}
+
+// Device pixels back in canvas units, where the fit's transform puts them: x, y, w, h.
+function inCanvasUnits([left, top, right, bottom], fit) {
+  return [(left - fit.left) / fit.scale, (top - fit.top) / fit.scale, (right - left) / fit.scale, (bottom - top) / fit.scale];
 }
 
 function clamp01(v) { return v < 0 ? 0 : v > 1 ? 1 : v; }

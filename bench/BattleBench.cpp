@@ -39,7 +39,8 @@ struct Battle {
   }
 };
 
-// Frames of game logic per second over whole fights, start sign to result.
+// Frames of game logic per second over whole fights, start sign to result, and
+// beside it the yardstick, real time: how many seconds of play one second runs.
 void BM_WholeFight(benchmark::State& state) {
   static const char* const kScenes[] = {"01.Act1", "10.Act10"};
   const char* scene = kScenes[state.range(0)];
@@ -52,6 +53,7 @@ void BM_WholeFight(benchmark::State& state) {
     for (int i = 0; i < kMostFrames && !battle.gc().bGameStatus; ++i, ++frames) battle.PlayWell();
   }
   state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  state.counters["x_real_time"] = benchmark::Counter(static_cast<double>(frames) / 60, benchmark::Counter::kIsRate);
   state.SetLabel(scene);
 }
 BENCHMARK(BM_WholeFight)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -12,13 +12,21 @@ sound driver and a fresh preference folder:
      what Mesa costs once anything is drawn from a texture (its shader compiler);
   2. the game through a scripted session: the main menu left still (CPU share and
      peak RSS over the idle time), then Part 1, the Prologue tapped through for a
-     while, Skip to chapter 1, Skip to the first battle, the tutorial closed and
+     while and its line then left still (CPU share over the idle time: only the
+     "next" arrow moves), Skip to chapter 1, Skip to the first battle, the tutorial closed and
      20 s of punches left and right; per-frame work times come from the game's
      BRAWNELLE_FRAME_LOG; then ROUNDS times back to the main menu from the
      battle's settings and on to the battle again, the resident memory taken at
      each menu and each battle (a play-through must not grow from scene to scene);
   3. start to first presented frame, N times each, game against the bare program
-     presenting once (medians, and their ratio).
+     presenting once: the game's black frame, and its first frame that shows a
+     picture of its own (min/median/max, and the medians' ratios).
+
+At every scene change the longest time the screen was held: the largest gap
+between two loop turns that brought the screen up to date (presented a frame, or
+had nothing new to show), from the last frame before the game was held for the
+next scene to the third frame of the scene that comes; from the frame log's
+times of every loop turn, those that held the game included.
 
 Where to click comes from the same scenes run headless (brawnelle-driver's dump),
 turned into window pixels through the 450x800 letterbox. Needs Xvfb and xdotool
@@ -221,6 +229,8 @@ def session(bindir, display, work, idle, at, count):
         for _ in range(14):  # lines read at a brisk pace
             click(env, window, at["screen"])
             time.sleep(0.7)
+        time.sleep(2)  # the line is written out; only the "next" arrow moves
+        result["story_idle_cpu"] = cpu_share(proc.pid, idle)
         click(env, window, at["skip"])
         wait_for_line(trace, '"name":"01.Ch1"', 20)
         time.sleep(2.5)
@@ -235,14 +245,29 @@ def session(bindir, display, work, idle, at, count):
         result["rounds"] = rounds(env, window, trace, proc.pid, at, count)
     finally:
         stop(proc)
-    result["frames"] = [line.split() for line in frames.read_text().splitlines() if line.strip()]
+    result["frames"] = frame_rows(frames)
     return result
+
+
+def frame_rows(path):
+    """The frame log's lines as lists of fields; a line with no scene name (as
+    older builds wrote before the first scene) gets "-"."""
+    rows = []
+    for line in path.read_text().splitlines():
+        if line.strip():
+            rows.append(line.split() if not line.startswith(" ") else ["-", *line.split()])
+    return rows
+
+
+def stepped(rows):
+    """The rows of frames the game stepped (not the turns that held it for a scene)."""
+    return [r for r in rows if len(r) < 6 or r[5] == "frame"]
 
 
 def frame_stats(rows, scenes):
     """Work per frame in the scenes named, skipping each scene's first frame."""
     times, previous = [], None
-    for scene, ms, *_ in rows:
+    for scene, ms, *_ in stepped(rows):
         if scene in scenes and scene == previous:
             times.append(float(ms))
         previous = scene
@@ -252,34 +277,68 @@ def frame_stats(rows, scenes):
     return statistics.median(times), times[min(len(times) - 1, int(len(times) * 0.99))], times[-1], len(times)
 
 
+def scene_change_gaps(rows):
+    """For every scene change, the longest time the screen stood still against the
+    game's will: between two loop turns that brought it up to date (a stepped
+    frame presented, or one with nothing new to show; a held turn that presented
+    the held frame again), from the last stepped frame before the game was held
+    for the next scene to the third frame of the new one. A held turn that
+    presents nothing holds the screen."""
+    gaps = []
+    for i in range(1, len(rows)):
+        if rows[i][0] == rows[i - 1][0] or len(rows[i]) < 6:
+            continue
+        start = i - 1
+        while start > 0 and rows[start][5] == "held":
+            start -= 1
+        current = [float(r[4]) for r in rows[start:i + 3] if r[5] == "frame" or r[2] == "1"]
+        gap = max((b - a for a, b in zip(current, current[1:])), default=0.0)
+        gaps.append((rows[i - 1][0], rows[i][0], gap))
+    return gaps
+
+
 def switch_frames(rows, before, after):
     """The work of the frames around the switch from one scene to the next."""
+    rows = stepped(rows)
     for i in range(1, len(rows)):
         if rows[i - 1][0] == before and rows[i][0] == after:
             return [float(r[1]) for r in rows[max(0, i - 2):i + 3]]
     return []
 
 
-def seconds_to_first_frame(program, env):
+def seconds_to_events(program, env, events):
+    """Seconds from the spawn to the first trace line of each event named."""
     start = time.monotonic()
     proc = subprocess.Popen([str(program)], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-    seen = None
+    seen = {}
     for line in proc.stderr:
-        if '"event":"presented"' in line and seen is None:
-            seen = time.monotonic() - start
+        for event in events:
+            if f'"event":"{event}"' in line and event not in seen:
+                seen[event] = time.monotonic() - start
     proc.wait()
     return seen
 
 
 def startup(bindir, display, work, runs):
+    """Milliseconds to the game's black frame, to its first drawn frame (a picture
+    of its own on the screen) and to the bare program's first present."""
     home = work / "start-home"
     home.mkdir(exist_ok=True)
-    env = dict(display.env, HOME=str(home), XDG_DATA_HOME=str(home), BRAWNELLE_TRACE="1", BRAWNELLE_FRAMES="1")
-    game, bare = [], []
+    # Frames enough for the intro's first pictures to be read and drawn.
+    env = dict(display.env, HOME=str(home), XDG_DATA_HOME=str(home), BRAWNELLE_TRACE="1", BRAWNELLE_FRAMES="30")
+    black, drawn, bare = [], [], []
     for _ in range(runs):  # interleaved, so both see the same machine
-        game.append(seconds_to_first_frame(bindir / "brawnelle", env))
-        bare.append(seconds_to_first_frame(bindir / "brawnelle-minimal-window", env))
-    return statistics.median(game) * 1000, statistics.median(bare) * 1000
+        game = seconds_to_events(bindir / "brawnelle", env, ("presented", "drawn"))
+        black.append(game["presented"] * 1000)
+        if "drawn" in game:
+            drawn.append(game["drawn"] * 1000)
+        bare.append(seconds_to_events(bindir / "brawnelle-minimal-window", env, ("presented",))["presented"] * 1000)
+    return black, drawn, bare
+
+
+def spread(values):
+    values = sorted(values)
+    return f"{values[0]:.0f}/{statistics.median(values):.0f}/{values[-1]:.0f}" if values else "-"
 
 
 def main():
@@ -297,7 +356,7 @@ def main():
         bare_cpu, bare_rss = bare_idle(bindir, display, args.idle)
         _, picture_rss = bare_idle(bindir, display, 3, "picture")
         run = session(bindir, display, work, args.idle, at, args.rounds)
-        game_start, bare_start = startup(bindir, display, work, args.starts)
+        black, drawn, bare_start = startup(bindir, display, work, args.starts)
     finally:
         display.close()
 
@@ -307,15 +366,27 @@ def main():
     print(f"{'peak RSS, menu still (MiB)':44} {run['menu_idle_rss']:10.1f} {bare_rss:10.1f}")
     print(f"{'peak RSS, menu..battle (MiB)':44} {run['session_rss']:10.1f} {bare_rss:10.1f}")
     print(f"{'peak RSS, bare SDL drawing one picture (MiB)':44} {'':10} {picture_rss:10.1f}")
-    print(f"{'start to first frame (ms, median)':44} {game_start:10.1f} {bare_start:10.1f}"
-          f"   ratio {game_start / bare_start:.2f}")
+    print(f"{'CPU, story line still (% of a core)':44} {run['story_idle_cpu']:10.1f} {bare_cpu:10.1f}"
+          f"   ratio {run['story_idle_cpu'] / bare_cpu:.2f}")
+    bare_median = statistics.median(bare_start)
+    print(f"{'start to black frame (ms, min/median/max)':44} {spread(black):>10} {spread(bare_start):>10}"
+          f"   ratio {statistics.median(black) / bare_median:.2f}")
+    if drawn:
+        print(f"{'start to first drawn frame (ms)':44} {spread(drawn):>10} {spread(bare_start):>10}"
+              f"   ratio {statistics.median(drawn) / bare_median:.2f}")
+    gaps = scene_change_gaps(rows)
+    if gaps:
+        print("longest time between two presents at each scene change (ms):")
+        for before, after, gap in gaps:
+            print(f"  {before:>12} -> {after:12} {gap:7.1f}")
+        print(f"  longest {max(g for _, _, g in gaps):.1f}")
     for label, scenes in (("story", {"00.Prologue", "01.Ch1"}), ("battle", {"01.Act1"})):
         stats = frame_stats(rows, scenes)
         if stats:
             print(f"frame work, {label:7} median {stats[0]:6.2f} ms  p99 {stats[1]:6.2f} ms  max {stats[2]:6.2f} ms"
                   f"  ({stats[3]} frames)")
     presented = sum(1 for r in rows if len(r) > 2 and r[2] == "1")
-    print(f"frames {len(rows)}, presented {presented}")
+    print(f"loop turns {len(rows)}, frames {len(stepped(rows))}, presented {presented}")
     switch = switch_frames(rows, "02.Menu", "00.Prologue")
     print("menu -> prologue switch, frames around it (ms): " + " ".join(f"{t:.1f}" for t in switch))
     print("resident memory, battle and menu again and again (MiB): " +

@@ -3,12 +3,19 @@
 //   the module (brawnelle.wasm)                          at most 800 KiB
 //   the host's frame time for the busiest battle frame   at most 8 ms, median
 //   the page's frame rate while a battle runs            60 frames a second
+//   the main thread's time per frame in a battle, at 1x and 4x CPU, and the
+//   frame rate it leaves at 4x: at least 55 fps with Chromium's default canvas
+//   and 30 with a software canvas
+//   a still menu's and a still story line's main-thread share   at most 1.5x a bare page's
+// The bare page, measured in the same run, draws one full-screen picture a frame.
 // Run with `make web-bench`; prints each figure and exits with 1 when one is over.
 
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { openGame, output, root, startBrowser, startServer } from '../tests/web/harness.mjs';
+import { createRequire } from 'node:module';
+import os from 'node:os';
+import { PIXEL_RATIO, VIEWPORT, browserPath, openGame, output, root, startBrowser, startServer } from '../tests/web/harness.mjs';
 
 const MB = 1000 * 1000;
 const BATTLE_FRAMES = 1500;
@@ -99,6 +106,157 @@ async function battleFrameRate(browser) {
   });
 }
 
+// --- the main thread as the player's browser spends it
+
+// The browser tests' playwright-core, which the harness's browser is launched with.
+const { chromium } = createRequire(path.join(root, 'tests', 'web', 'package.json'))('playwright-core');
+
+const SAMPLE_MS = 4000;
+const THROTTLED = 4;
+
+// The canvases measured, with the frame rate each must keep in a battle at 4x
+// CPU: what Chromium chooses by itself here (without a GPU, a software canvas),
+// a canvas accelerated on a GPU (SwiftShader's, as a phone's GPU would draw it),
+// and a software canvas forced.
+const CANVASES = [
+  { name: "Chromium's default canvas", args: [], fps: 55 },
+  { name: 'accelerated canvas (SwiftShader)', args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'], fps: 55 },
+  { name: 'software canvas', args: ['--disable-accelerated-2d-canvas', '--disable-gpu'], fps: 30 },
+];
+
+async function startMeasuringBrowser(canvasArgs) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'brawnelle-bench-'));
+  const args = ['--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update',
+    '--disable-sync', '--disable-dev-shm-usage', ...canvasArgs];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: browserPath(), headless: true, args, viewport: VIEWPORT, deviceScaleFactor: PIXEL_RATIO,
+  });
+  return {
+    context,
+    close: async () => {
+      await context.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// The page's main thread over a stretch of its own frames: busy milliseconds per
+// frame and share of the time (from the browser's own task accounting, so
+// style, layout, painting and the canvas's work on that thread count, not only
+// the frame callback), and the frames per second it shows.
+async function mainThreadOver(page, cpuRate) {
+  const cdp = await page.context().newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: cpuRate });
+  await cdp.send('Performance.enable');
+  const taskSeconds = async () => (await cdp.send('Performance.getMetrics')).metrics.find(m => m.name === 'TaskDuration').value;
+  await page.evaluate(() => new Promise(requestAnimationFrame));
+  const busyBefore = await taskSeconds();
+  const frames = await page.evaluate(async ms => {
+    const stamps = [];
+    const end = performance.now() + ms;
+    while (performance.now() < end) stamps.push(await new Promise(requestAnimationFrame));
+    return { count: stamps.length - 1, seconds: (stamps.at(-1) - stamps[0]) / 1000 };
+  }, SAMPLE_MS);
+  const busy = (await taskSeconds()) - busyBefore;
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+  await cdp.detach();
+  // As the page sees it: at 4x a task takes four times as long.
+  return { fps: frames.count / frames.seconds, msPerFrame: (busy * 1000) / Math.max(1, frames.count), share: busy / frames.seconds };
+}
+
+// The yardstick: a bare page drawing one full-screen picture every frame on a
+// canvas of the game's size.
+async function barePage(context) {
+  const page = await context.newPage();
+  await page.setContent('<body style="margin:0;background:#000"><canvas id="c" style="width:100vw;height:100vh"></canvas></body>');
+  await page.evaluate(async () => {
+    const canvas = document.getElementById('c');
+    canvas.width = Math.round(canvas.clientWidth * devicePixelRatio);
+    canvas.height = Math.round(canvas.clientHeight * devicePixelRatio);
+    const art = new OffscreenCanvas(canvas.width, canvas.height);
+    const a = art.getContext('2d');
+    const gradient = a.createLinearGradient(0, 0, art.width, art.height);
+    gradient.addColorStop(0, '#345');
+    gradient.addColorStop(1, '#c96');
+    a.fillStyle = gradient;
+    a.fillRect(0, 0, art.width, art.height);
+    const picture = await createImageBitmap(art);
+    const c = canvas.getContext('2d', { alpha: false });
+    const draw = () => {
+      c.drawImage(picture, 0, 0);
+      requestAnimationFrame(draw);
+    };
+    requestAnimationFrame(draw);
+  });
+  return page;
+}
+
+// The game running by itself up to a scene, with the tutorial already seen.
+async function gameAt(context, scene) {
+  const page = await context.newPage();
+  await page.goto(`${server.url}?lang=English`);
+  await page.evaluate(NO_TUTORIAL);
+  await page.reload();
+  await page.waitForFunction(() => window.brawnelle?.game.activeScene() === '02.Menu', null, { timeout: 60000 });
+  await page.evaluate(async name => {
+    const b = window.brawnelle;
+    const frames = n => new Promise(resolve => {
+      const step = () => (--n <= 0 ? resolve() : requestAnimationFrame(step));
+      requestAnimationFrame(step);
+    });
+    if (name !== '02.Menu') {
+      b.game.stage(11);
+      b.game.load(name);
+      while (b.game.activeScene() !== name) await frames(1);
+    }
+    await b.painter.settled();
+    await frames(180);  // the entrance and, in a story, the first line written out
+    if (name === '01.Ch1') {
+      const screen = b.game.find('OnClickScreen');
+      b.game.pointer(0, screen.x, screen.y);
+      b.game.pointer(2, screen.x, screen.y);
+      await frames(180);
+    }
+  }, scene);
+  return page;
+}
+
+// Main-thread time per frame in a battle at 1x and 4x CPU beside the bare
+// page's, and still screens' shares beside the bare page's; in one browser.
+async function mainThreadFigures(canvasArgs) {
+  const browser = await startMeasuringBrowser(canvasArgs);
+  const result = {};
+  try {
+    const bare = await barePage(browser.context);
+    result.bare = { x1: await mainThreadOver(bare, 1), x4: await mainThreadOver(bare, THROTTLED) };
+    await bare.close();
+    const battle = await gameAt(browser.context, '01.Act1');
+    result.battle = { x1: await mainThreadOver(battle, 1), x4: await mainThreadOver(battle, THROTTLED) };
+    await battle.close();
+    for (const [name, scene] of [['menu', '02.Menu'], ['story', '01.Ch1']]) {
+      const page = await gameAt(browser.context, scene);
+      result[name] = await mainThreadOver(page, 1);
+      await page.close();
+    }
+  } finally {
+    await browser.close();
+  }
+  return result;
+}
+
+function mainThreadChecks(name, f, minimumFps) {
+  const at = (x, label) => `${x.msPerFrame.toFixed(2)} ms/frame at ${label} (${x.fps.toFixed(1)} fps)`;
+  return [
+    [`battle, ${name}`, `${at(f.battle.x1, '1x')}, ${at(f.battle.x4, '4x')}; bare page ${at(f.bare.x1, '1x')}, ${at(f.bare.x4, '4x')}`,
+      f.battle.x4.fps >= minimumFps],
+    [`still menu, ${name}`, `main thread ${(100 * f.menu.share).toFixed(1)} % busy, bare page ${(100 * f.bare.x1.share).toFixed(1)} % (${(f.menu.share / f.bare.x1.share).toFixed(2)}x)`,
+      f.menu.share <= 1.5 * f.bare.x1.share],
+    [`still story line, ${name}`, `main thread ${(100 * f.story.share).toFixed(1)} % busy, bare page ${(100 * f.bare.x1.share).toFixed(1)} % (${(f.story.share / f.bare.x1.share).toFixed(2)}x)`,
+      f.story.share <= 1.5 * f.bare.x1.share],
+  ];
+}
+
 try {
   const wasm = fs.readFileSync(path.join(root, 'build-web', 'brawnelle.wasm'));
   figures.wasm = { bytes: wasm.length, kib: wasm.length / 1024, gzipKib: zlib.gzipSync(wasm, { level: 9 }).length / 1024 };
@@ -107,6 +265,8 @@ try {
   figures.busiestBattleFrame = await busiestFrame(browser);
   figures.battle = await battleFrameRate(browser);
   await browser.close();
+  figures.mainThread = {};
+  for (const canvas of CANVASES) figures.mainThread[canvas.name] = await mainThreadFigures(canvas.args);
 } finally {
   server.stop();
 }
@@ -116,6 +276,7 @@ const checks = [
   ['module', `${figures.wasm.kib.toFixed(0)} KiB (${figures.wasm.gzipKib.toFixed(0)} KiB gzipped)`, figures.wasm.kib <= 800],
   ['busiest battle frame', `${figures.busiestBattleFrame.medianMs.toFixed(2)} ms median (${figures.busiestBattleFrame.withRasterMs.toFixed(2)} ms with the canvas painted), ${figures.busiestBattleFrame.commands} commands at frame ${figures.busiestBattleFrame.frame}`, figures.busiestBattleFrame.medianMs <= 8],
   ['battle frame rate', `${figures.battle.fps.toFixed(1)} fps, ${figures.battle.longFrames} frames over 20 ms`, figures.battle.fps >= 58],
+  ...CANVASES.flatMap(canvas => mainThreadChecks(canvas.name, figures.mainThread[canvas.name], canvas.fps)),
 ];
 for (const [name, figure, ok] of checks) console.log(`${ok ? 'within' : 'OVER  '}  ${name}: ${figure}`);
 fs.mkdirSync(output, { recursive: true });

@@ -126,10 +126,13 @@ void DrawList::AddObject(const GameObject& object) {
   if (!object.activeSelf() || object.pendingDestroy()) return;
   bool clips = false;
   for (const auto& component : object.components()) {
-    if (const auto* image = dynamic_cast<const Image*>(component.get())) AddImage(object, *image);
-    else if (const auto* text = dynamic_cast<const Text*>(component.get())) AddText(object, *text);
-    else if (const auto* particles = dynamic_cast<const ParticleSystem*>(component.get())) AddParticles(object, *particles);
-    else if (dynamic_cast<const ScrollView*>(component.get())) clips = true;
+    switch (component->kind()) {
+      case ComponentKind::Image: AddImage(object, static_cast<const Image&>(*component)); break;
+      case ComponentKind::Text: AddText(object, static_cast<const Text&>(*component)); break;
+      case ComponentKind::ParticleSystem: AddParticles(object, static_cast<const ParticleSystem&>(*component)); break;
+      case ComponentKind::ScrollView: clips = true; break;
+      default: break;
+    }
   }
   if (clips) commands_.push_back(PlacedOn({.kind = DrawCommand::Kind::Clip}, object, object.RectSize()));
   for (const auto& child : object.children()) AddObject(*child);

@@ -143,17 +143,17 @@ void Engine::MakeLive(GameObject& object) {
 
 void Engine::OnComponentAdded(GameObject& object, Component& component) {
   if (!object.activeInHierarchy()) return;
-  if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+  if (auto* b = As<Behaviour>(component)) {
     if (!b->awoken_) {
       b->awoken_ = true;
       b->Awake();
     }
     if (!b->destroyed_ && !object.pendingDestroy_) b->OnEnable();
-  } else if (auto* tp = dynamic_cast<TweenPlayer*>(&component)) {
+  } else if (auto* tp = As<TweenPlayer>(component)) {
     tp->OnShown();
-  } else if (auto* an = dynamic_cast<Animator*>(&component)) {
+  } else if (auto* an = As<Animator>(component)) {
     an->OnShown();
-  } else if (auto* ps = dynamic_cast<ParticleSystem*>(&component)) {
+  } else if (auto* ps = As<ParticleSystem>(component)) {
     ps->OnShown();
   }
 }
@@ -164,7 +164,7 @@ void Engine::OnActivationChanged(GameObject& object, bool nowActive) {
     Component& component = *object.components_[i];
     if (nowActive) {
       OnComponentAdded(object, component);
-    } else if (auto* b = dynamic_cast<Behaviour*>(&component); b && b->awoken_ && !b->destroyed_) {
+    } else if (auto* b = As<Behaviour>(component); b && b->awoken_ && !b->destroyed_) {
       b->OnDisable();
       // A hidden controller's routines end, as its object no longer runs.
       b->StopAllRoutines();
@@ -179,7 +179,7 @@ void Engine::CollectBehaviours(std::vector<Behaviour*>& out) {
   auto walk = [&](auto& self, GameObject& object) -> void {
     if (!object.active_ || object.pendingDestroy_) return;
     for (auto& component : object.components_)
-      if (auto* b = dynamic_cast<Behaviour*>(component.get()); b && !b->destroyed_) out.push_back(b);
+      if (auto* b = As<Behaviour>(*component); b && !b->destroyed_) out.push_back(b);
     for (size_t i = 0; i < object.children_.size(); ++i) self(self, *object.children_[i]);
   };
   walk(walk, *persistentRoot_);
@@ -212,11 +212,16 @@ void Engine::ResumeRoutines(WaitKind phase) {
 void Engine::TickComponents(GameObject& object) {
   if (!object.active_) return;
   for (size_t i = 0; i < object.components_.size(); ++i) {
-    Component* component = object.components_[i].get();
-    if (auto* tp = dynamic_cast<TweenPlayer*>(component)) tp->Tick(time_.deltaTime, time_.unscaledDeltaTime);
-    else if (auto* an = dynamic_cast<Animator*>(component)) an->Tick(time_.deltaTime);
-    else if (auto* ps = dynamic_cast<ParticleSystem*>(component)) ps->Tick(time_.deltaTime, random_);
-    else if (auto* sv = dynamic_cast<ScrollView*>(component)) sv->Layout();
+    Component& component = *object.components_[i];
+    switch (component.kind()) {
+      case ComponentKind::TweenPlayer:
+        static_cast<TweenPlayer&>(component).Tick(time_.deltaTime, time_.unscaledDeltaTime);
+        break;
+      case ComponentKind::Animator: static_cast<Animator&>(component).Tick(time_.deltaTime); break;
+      case ComponentKind::ParticleSystem: static_cast<ParticleSystem&>(component).Tick(time_.deltaTime, random_); break;
+      case ComponentKind::ScrollView: static_cast<ScrollView&>(component).Layout(); break;
+      default: break;
+    }
   }
   for (size_t i = 0; i < object.children_.size(); ++i) TickComponents(*object.children_[i]);
 }
@@ -239,7 +244,7 @@ void Engine::DestroyNow(GameObject& object) {
   auto farewell = [this](auto& self, GameObject& o) -> void {
     const bool shown = o.activeInHierarchy();
     for (auto& component : o.components_) {
-      auto* b = dynamic_cast<Behaviour*>(component.get());
+      auto* b = As<Behaviour>(*component);
       if (!b || b->destroyed_) continue;
       if (b->awoken_ && shown) b->OnDisable();
       if (b->awoken_) b->OnDestroy();

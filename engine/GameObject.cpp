@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/Animator.h"
 #include "engine/Behaviour.h"
+#include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Image.h"
+#include "engine/ParticleSystem.h"
+#include "engine/ScrollView.h"
+#include "engine/Slider.h"
+#include "engine/Text.h"
+#include "engine/TweenPlayer.h"
 
 namespace engine {
 
@@ -132,8 +139,25 @@ void GameObject::SetActive(bool active) {
   if (live_ && before != activeInHierarchy()) engine_->OnActivationChanged(*this, active);
 }
 
+namespace {
+// The one place that asks a component's type: as it is attached.
+ComponentKind KindOf(Component& c) {
+  if (dynamic_cast<Behaviour*>(&c)) return ComponentKind::Behaviour;
+  if (dynamic_cast<TweenPlayer*>(&c)) return ComponentKind::TweenPlayer;
+  if (dynamic_cast<Animator*>(&c)) return ComponentKind::Animator;
+  if (dynamic_cast<ParticleSystem*>(&c)) return ComponentKind::ParticleSystem;
+  if (dynamic_cast<ScrollView*>(&c)) return ComponentKind::ScrollView;
+  if (dynamic_cast<Image*>(&c)) return ComponentKind::Image;
+  if (dynamic_cast<Text*>(&c)) return ComponentKind::Text;
+  if (dynamic_cast<Button*>(&c)) return ComponentKind::Button;
+  if (dynamic_cast<Slider*>(&c)) return ComponentKind::Slider;
+  return ComponentKind::Other;
+}
+}  // namespace
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
+  component->kind_ = KindOf(*component);
   components_.push_back(std::move(component));
   if (live_) engine_->OnComponentAdded(*this, *components_.back());
 }
@@ -141,7 +165,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 bool GameObject::SendMessage(std::string_view method, std::optional<int> arg) {
   bool known = false;
   for (size_t i = 0; i < components_.size(); ++i)
-    if (auto* behaviour = dynamic_cast<Behaviour*>(components_[i].get()); behaviour && !behaviour->destroyed_)
+    if (auto* behaviour = As<Behaviour>(*components_[i]); behaviour && !behaviour->destroyed_)
       known = behaviour->Invoke(method, arg) || known;
   return known;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Anchor.h"
@@ -71,10 +72,21 @@ class GameObject {
     Attach(std::move(owned));
     return ref;
   }
+  // The first component that is a T. An engine kind is told by its tag; a
+  // controller's own class is looked for among the controllers only.
   template <class T>
   T* GetComponent() const {
-    for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    using Plain = std::remove_const_t<T>;
+    for (auto& c : components_) {
+      if constexpr (kKindOf<Plain> != ComponentKind::Other) {
+        if (auto* t = As<Plain>(*c)) return t;
+      } else if constexpr (std::is_base_of_v<Behaviour, Plain>) {
+        if (c->kind() == ComponentKind::Behaviour)
+          if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      } else if (auto* t = dynamic_cast<T*>(c.get())) {
+        return t;
+      }
+    }
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }

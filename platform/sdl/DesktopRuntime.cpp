@@ -38,6 +38,8 @@ constexpr double kPreloadMilliseconds = 8;
 // How long a scene on its way may hold the game for its first pictures; past it
 // they are read as the scene's first frame needs them.
 constexpr double kLongestHoldSeconds = 0.5;
+// What drawing the held frame again takes at most, kept free before it is due.
+constexpr double kHeldDrawMilliseconds = 4;
 
 std::optional<engine::Key> GameKey(SDL_Keycode key) {
   switch (key) {
@@ -225,6 +227,7 @@ DesktopRuntime::~DesktopRuntime() {
   // The renderer's textures and the game (whose sources still talk to the audio
   // device) go before the devices they use, and all of them before SDL does.
   renderer_.reset();
+  if (frame_) SDL_DestroyTexture(frame_);
   engine_.reset();
   trace_.reset();
   storage_.reset();
@@ -337,6 +340,47 @@ void DesktopRuntime::ApplyVSync() {
   rendererHasVSync_ = SDL_RenderSetVSync(sdlRenderer_, wanted) == 0 && wanted == 1;
 }
 
+double DesktopRuntime::MillisecondsSince(Uint64 start) const {
+  return static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency()) *
+         1000;
+}
+
+bool DesktopRuntime::FitFrameTexture() {
+  if (!SDL_RenderTargetSupported(sdlRenderer_)) return false;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+  if (frame_ && frameSize_.x == w && frameSize_.y == h) return false;
+  if (frame_) SDL_DestroyTexture(frame_);
+  frame_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  frameSize_ = {w, h};
+  if (frame_) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+  return frame_ != nullptr;
+}
+
+void DesktopRuntime::DrawFrame() {
+  if (!frame_ || SDL_SetRenderTarget(sdlRenderer_, frame_) != 0) {
+    renderer_->DrawPrepared();
+    return;
+  }
+  renderer_->DrawChanges();
+  SDL_SetRenderTarget(sdlRenderer_, nullptr);
+}
+
+void DesktopRuntime::Present() {
+  if (frame_) SDL_RenderCopy(sdlRenderer_, frame_, nullptr, nullptr);
+  SDL_RenderPresent(sdlRenderer_);
+  lastPresent_ = SDL_GetPerformanceCounter();
+}
+
+void DesktopRuntime::LogTurn(Uint64 workStart, bool presented, bool held) {
+  if (!frameLog_) return;
+  const double at = static_cast<double>((presented ? lastPresent_ : SDL_GetPerformanceCounter()) - loopStart_) /
+                    static_cast<double>(SDL_GetPerformanceFrequency()) * 1000;
+  const std::string& scene = engine_->scenes().activeName();
+  std::fprintf(frameLog_, "%s %.3f %d %.1f %.3f %s\n", scene.empty() ? "-" : scene.c_str(), MillisecondsSince(workStart),
+               presented ? 1 : 0, static_cast<double>(renderer_->bytesHeld()) / (1 << 20), at, held ? "held" : "frame");
+}
+
 bool DesktopRuntime::HoldForNextScene() {
   // The window keeps the last frame (the old scene faded out, or a loading
   // screen) and the game stands still, as the browser holds it while it fetches.
@@ -351,7 +395,20 @@ bool DesktopRuntime::HoldForNextScene() {
   }
   if (static_cast<double>(now - holdingSince_) > kLongestHoldSeconds * static_cast<double>(SDL_GetPerformanceFrequency()))
     return false;
-  renderer_->Preload(*engine_, [] { return true; });
+  // The held frame is presented again at the frame rate, so the window never
+  // stands still while the pictures are read: they are made into textures in
+  // the time between. The frame texture holds it (without one it is drawn
+  // again: the frame shown keeps its pictures and texts until the next scene
+  // comes, so that reads nothing).
+  const double period = 1000.0 / (platform_->targetFrameRate() > 0 ? platform_->targetFrameRate() : 60);
+  renderer_->FitPictures(CurrentFit());
+  renderer_->Preload(*engine_, [&] { return MillisecondsSince(lastPresent_) < period - kHeldDrawMilliseconds; });
+  const bool present = MillisecondsSince(lastPresent_) >= period - kHeldDrawMilliseconds;
+  if (present) {
+    if (!frame_) renderer_->DrawPrepared();
+    Present();
+  }
+  LogTurn(now, present, true);
   SDL_WaitEventTimeout(nullptr, 1);
   return true;
 }
@@ -363,8 +420,11 @@ void DesktopRuntime::SaveFrame() {
   if (!frame) return;
   fs::path file = options_.shotFile;
   if (file.empty()) file = prefFolder_ / "screenshots" / ("shot-" + std::to_string(SDL_GetTicks64()) + ".png");
-  const bool saved = SDL_RenderReadPixels(sdlRenderer_, nullptr, frame->format->format, frame->pixels, frame->pitch) == 0 &&
-                     SavePng(frame, file);
+  // The frame as drawn: in the frame texture, when the window's frame is kept in one.
+  if (frame_) SDL_SetRenderTarget(sdlRenderer_, frame_);
+  const bool read = SDL_RenderReadPixels(sdlRenderer_, nullptr, frame->format->format, frame->pixels, frame->pitch) == 0;
+  if (frame_) SDL_SetRenderTarget(sdlRenderer_, nullptr);
+  const bool saved = read && SavePng(frame, file);
   SDL_FreeSurface(frame);
   std::fprintf(stderr, saved ? "brawnelle: frame saved to %s\n" : "brawnelle: could not save the frame to %s\n",
                file.c_str());
@@ -373,13 +433,11 @@ void DesktopRuntime::SaveFrame() {
 int DesktopRuntime::Run() {
   if (!fonts_.available()) std::fprintf(stderr, "brawnelle: no font covering Hangul, Kana and Latin; texts stay blank\n");
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  auto millisecondsSince = [&](Uint64 start) {
-    return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency * 1000;
-  };
   Uint64 last = SDL_GetPerformanceCounter();
+  loopStart_ = last;
   double nextFrameAt = 0;  // in counter ticks, for the frame-rate cap
   int frames = 0;
-  FILE* frameLog = options_.frameLog.empty() ? nullptr : std::fopen(options_.frameLog.c_str(), "w");
+  frameLog_ = options_.frameLog.empty() ? nullptr : std::fopen(options_.frameLog.c_str(), "w");
   while (running_) {
     const Uint64 workStart = SDL_GetPerformanceCounter();
     SDL_Event event;
@@ -400,15 +458,21 @@ int DesktopRuntime::Run() {
       soundScene_ = engine_->resources().scenesBegun();
       mixer_->ReleaseIdle();
     }
-    // A frame that shows what the window already shows is not drawn again.
+    // A frame that shows what the window already shows is not drawn again; one
+    // that differs is drawn where it does.
+    if (FitFrameTexture()) renderer_->Invalidate();
     const bool changed = renderer_->Prepare(*engine_, CurrentFit()) || shotRequested_;
     if (changed) {
-      renderer_->DrawPrepared();
+      DrawFrame();
       if (shotRequested_) {
         shotRequested_ = false;
         SaveFrame();
       }
-      SDL_RenderPresent(sdlRenderer_);
+      Present();
+      if (stderrTrace_ && !pictureShown_ && renderer_->showsPicture()) {
+        pictureShown_ = true;
+        stderrTrace_->Write("drawn");
+      }
     }
     engine_->EndFrame();
     ++frames;
@@ -416,14 +480,12 @@ int DesktopRuntime::Run() {
     // once they all are, what decoding them and the last scene left free goes
     // back to the system.
     const bool settled =
-        renderer_->Preload(*engine_, [&] { return millisecondsSince(workStart) < kPreloadMilliseconds; });
+        renderer_->Preload(*engine_, [&] { return MillisecondsSince(workStart) < kPreloadMilliseconds; });
     if (settled && settledScene_ != engine_->resources().scenesBegun()) {
       settledScene_ = engine_->resources().scenesBegun();
       ReturnFreeMemory();
     }
-    if (frameLog)
-      std::fprintf(frameLog, "%s %.3f %d %.1f\n", engine_->scenes().activeName().c_str(), millisecondsSince(workStart),
-                   changed ? 1 : 0, static_cast<double>(renderer_->bytesHeld()) / (1 << 20));
+    LogTurn(workStart, changed, false);
     if (platform_->quitRequested() || engine_->quitRequested()) break;
     if (options_.frames > 0 && frames >= options_.frames) break;
 
@@ -441,7 +503,8 @@ int DesktopRuntime::Run() {
       if (SDL_WaitEventTimeout(&event, static_cast<int>(wait))) HandleEvent(event);
     }
   }
-  if (frameLog) std::fclose(frameLog);
+  if (frameLog_) std::fclose(frameLog_);
+  frameLog_ = nullptr;
   return 0;
 }
 

@@ -16,6 +16,8 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -85,6 +87,22 @@ class DesktopRuntime {
   // whether this loop turn held it.
   bool HoldForNextScene();
   void SaveFrame();
+  // Draws the prepared frame: over the window's last frame, kept in a texture,
+  // only where it changed; straight into the window where the renderer has no
+  // target textures.
+  void DrawFrame();
+  // Makes the texture that keeps the window's frame fit the window; whether it
+  // is new (it holds nothing yet).
+  bool FitFrameTexture();
+  // Shows the frame texture (when there is one) and presents, noting when (the
+  // frame log's present-to-present gaps).
+  void Present();
+  // A line of the frame log: the scene ("-" before the first), the turn's work,
+  // whether it presented, what the renderer holds, the time since the loop began
+  // of its present (or of its end, when it presented nothing), and whether the
+  // game was held for a scene on its way ("held") or stepped ("frame").
+  void LogTurn(Uint64 workStart, bool presented, bool held);
+  double MillisecondsSince(Uint64 start) const;
 
   DesktopOptions options_;
   bool sdlReady_ = false;
@@ -103,11 +121,17 @@ class DesktopRuntime {
   StderrTrace* stderrTrace_ = nullptr;  // the trace when it writes lines
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<Renderer> renderer_;
+  SDL_Texture* frame_ = nullptr;  // the window's frame, drawn in part as it changes
+  SDL_Point frameSize_{};
 
   bool running_ = true;
   bool shotRequested_ = false;
+  bool pictureShown_ = false;  // the first frame with a picture is on the screen
   unsigned settledScene_ = ~0u;  // the last scene whose pictures were all decoded
   Uint64 holdingSince_ = 0;      // counter ticks; 0: the game is not held for a scene
+  Uint64 lastPresent_ = 0;       // counter ticks of the last present
+  Uint64 loopStart_ = 0;
+  std::FILE* frameLog_ = nullptr;
   bool mouseDown_ = false;
   bool fingerDown_ = false;
   SDL_FingerID finger_ = 0;

@@ -25,6 +25,29 @@ bool Same(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == 
 // were made for.
 constexpr float kRemakeRatio = 1.25f;
 
+// A rectangle with its edges on whole pixels (a shown one at least a pixel each
+// way). Something that moves or grows by less than a pixel then draws the same
+// frame, which is not drawn again: the story's bobbing arrow moves in whole-pixel
+// steps with still frames between them, not a redraw of the window every frame.
+// A change over more of the screen than this draws all of it again.
+constexpr double kWholeShare = 0.6;
+
+bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+  if (Empty(a)) return b;
+  if (Empty(b)) return a;
+  const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+  return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
+}
+
+SDL_FRect OnWholePixels(const SDL_FRect& r) {
+  if (r.w <= 0 || r.h <= 0) return r;
+  const float left = std::round(r.x), top = std::round(r.y);
+  const float right = std::max(left + 1, std::round(r.x + r.w)), bottom = std::max(top + 1, std::round(r.y + r.h));
+  return {left, top, right - left, bottom - top};
+}
+
 }  // namespace
 
 SDL_Rect ToClip(const SDL_FRect& rect) {
@@ -42,6 +65,15 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
   return {left, top, static_cast<int>(std::max<int64_t>(0, right - left)),
           static_cast<int>(std::max<int64_t>(0, bottom - top))};
 }
+
+namespace {
+// The pixels a command may touch: its rectangle and the pixel around it (pictures
+// are filtered), within its clip.
+SDL_Rect Reach(const SDL_FRect& dst, const SDL_Rect& clip) {
+  const SDL_Rect pixels = ToClip(dst);
+  return Intersect({pixels.x - 1, pixels.y - 1, pixels.w + 2, pixels.h + 2}, clip);
+}
+}  // namespace
 
 bool Renderer::Command::operator==(const Command& other) const {
   return textureId == other.textureId && Same(src, other.src) && Same(dst, other.dst) && color.r == other.color.r &&
@@ -78,15 +110,7 @@ bool Renderer::Prepare(engine::Engine& engine, const engine::ScreenFit& fit) {
   fit_ = fit;
   ++frame_;
   FollowScene(engine);
-  // Pictures are made for the window's scale (never above their own size); a
-  // large resize makes them again.
-  const float scale = std::min(1.0f, fit.scale);
-  if (pictureScale_ <= 0 || scale > pictureScale_ * kRemakeRatio || scale * kRemakeRatio < pictureScale_) {
-    for (auto& [file, picture] : pictures_) Release(picture);
-    pictures_.clear();
-    pictureScale_ = scale;
-    ForgetRequests();
-  }
+  FitPictures(fit);
   // A new scene's pictures are read on the decoder's thread while this frame
   // reads those it shows.
   AskDecoder(engine);
@@ -109,14 +133,55 @@ bool Renderer::Prepare(engine::Engine& engine, const engine::ScreenFit& fit) {
   return !drawn_ || commands_ != shown_;
 }
 
-void Renderer::DrawPrepared() {
-  SDL_RenderSetClipRect(renderer_, nullptr);
+void Renderer::FitPictures(const engine::ScreenFit& fit) {
+  // Pictures are made for the window's scale (never above their own size); a
+  // large resize makes them again.
+  const float scale = std::min(1.0f, fit.scale);
+  if (pictureScale_ <= 0 || scale > pictureScale_ * kRemakeRatio || scale * kRemakeRatio < pictureScale_) {
+    for (auto& [file, picture] : pictures_) Release(picture);
+    pictures_.clear();
+    pictureScale_ = scale;
+    ForgetRequests();
+  }
+}
+
+void Renderer::DrawPrepared() { DrawCommands(nullptr); }
+
+void Renderer::DrawChanges() {
+  SDL_Rect area{};
+  if (drawn_ && shown_.size() == commands_.size()) {
+    for (size_t i = 0; i < commands_.size(); ++i) {
+      if (commands_[i] == shown_[i]) continue;
+      area = Union(area, Reach(shown_[i].dst, shown_[i].clip));
+      area = Union(area, Reach(commands_[i].dst, commands_[i].clip));
+    }
+    area = Intersect(area, screen_);
+    if (static_cast<double>(area.w) * area.h <= kWholeShare * static_cast<double>(screen_.w) * screen_.h) {
+      DrawCommands(&area);
+      return;
+    }
+  }
+  DrawCommands(nullptr);
+}
+
+void Renderer::DrawCommands(const SDL_Rect* area) {
+  SDL_RenderSetClipRect(renderer_, area);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  if (area) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, area);
+  } else {
+    SDL_RenderClear(renderer_);
+  }
   SDL_Rect clip{};
   for (const Command& c : commands_) {
-    if (!Same(c.clip, clip)) {
-      clip = c.clip;
+    SDL_Rect wanted = c.clip;
+    if (area) {
+      if (Empty(Intersect(Reach(c.dst, c.clip), *area))) continue;
+      wanted = Intersect(wanted, *area);
+    }
+    if (!Same(wanted, clip)) {
+      clip = wanted;
       SDL_RenderSetClipRect(renderer_, &clip);
     }
     if (!c.texture) {
@@ -137,6 +202,10 @@ void Renderer::DrawPrepared() {
   drawn_ = true;
 }
 
+bool Renderer::showsPicture() const {
+  return drawn_ && std::any_of(shown_.begin(), shown_.end(), [](const Command& c) { return c.texture != nullptr; });
+}
+
 void Renderer::Draw(engine::Engine& engine, const engine::ScreenFit& fit) {
   Prepare(engine, fit);
   DrawPrepared();
@@ -144,7 +213,7 @@ void Renderer::Draw(engine::Engine& engine, const engine::ScreenFit& fit) {
 
 void Renderer::Add(SDL_Texture* texture, unsigned id, const SDL_Rect& src, const SDL_FRect& dst, engine::Color color,
                    int flip) {
-  commands_.push_back({texture, id, src, dst, Bytes(color), flip, clips_.back()});
+  commands_.push_back({texture, id, src, OnWholePixels(dst), Bytes(color), flip, clips_.back()});
 }
 
 SDL_FRect Renderer::PixelRect(const engine::DrawCommand& command) const {

@@ -68,6 +68,12 @@ class Renderer {
   bool Prepare(engine::Engine& engine, const engine::ScreenFit& fit);
   // Clears the whole target and draws the prepared frame.
   void DrawPrepared();
+  // Draws the prepared frame over the one drawn last, which the target still
+  // holds (a texture of the window's frame): only the pixels that a changed
+  // command covers, or covered, are drawn again, each command that reaches them
+  // clipped to them; all of it when the list's length changed, nothing was drawn
+  // yet, or the change covers most of the screen.
+  void DrawChanges();
   // Both at once.
   void Draw(engine::Engine& engine, const engine::ScreenFit& fit);
   // What each scene reads (its files as the engine's Resources name them), so
@@ -83,9 +89,16 @@ class Renderer {
     }
     return preloadSettled(engine);
   }
+  // Has the pictures made for the window's scale as `fit` gives it (Prepare does
+  // so too): called before the first frame is prepared, the pictures read ahead
+  // of it are read at that scale, not read again once it comes.
+  void FitPictures(const engine::ScreenFit& fit);
   // Whether the pictures the first frame of the scene asked for shows are read
   // (or are past the budget, so not read ahead); true when none is asked for.
   bool ReadyForNext(engine::Engine& engine) const;
+  // Whether the frame drawn last shows any picture or text (not only black and
+  // plain rectangles): the game's own picture is on the screen.
+  bool showsPicture() const;
   // Makes the next Prepare report a change (the window lost what it showed).
   void Invalidate() { drawn_ = false; }
 
@@ -147,6 +160,9 @@ class Renderer {
   void Add(SDL_Texture* texture, unsigned id, const SDL_Rect& src, const SDL_FRect& dst, engine::Color color, int flip = 0);
   // A command's rectangle in pixels.
   SDL_FRect PixelRect(const engine::DrawCommand& command) const;
+  // Clears `area` of the target (the whole target: nullptr) and draws there the
+  // commands that reach into it.
+  void DrawCommands(const SDL_Rect* area);
 
   // A scene that went takes its pictures and texts with it, but for those the
   // scene that came reads too.

@@ -29,7 +29,54 @@ float FrameBuffer::String(const std::string& text) {
   return static_cast<float>(spans_.size() - 1);
 }
 
+std::string_view FrameBuffer::StringOf(const std::vector<float>& commands, size_t at,
+                                       const std::vector<std::pair<size_t, size_t>>& spans,
+                                       const std::string& arena) const {
+  const auto [offset, length] = spans[static_cast<size_t>(commands[at + 9])];
+  return std::string_view(arena).substr(offset, length);
+}
+
+bool FrameBuffer::SameAsBefore(size_t i) const {
+  const size_t at = i * kStride;
+  if ((i + 1) * kStride > before_.size()) return false;
+  // The string's and the first line's numbers are places in this frame's tables:
+  // what they point at is compared instead.
+  for (size_t k = 0; k < kStride; ++k)
+    if (k != 9 && k != 16 && commands_[at + k] != before_[at + k]) return false;
+  const float kind = commands_[at];
+  if (kind != 0 && kind != 1) return true;
+  if (StringOf(commands_, at, spans_, arena_) != StringOf(before_, at, spansBefore_, arenaBefore_)) return false;
+  if (kind == 1) {
+    const size_t lines = static_cast<size_t>(commands_[at + 17]) * 3;
+    const size_t now = static_cast<size_t>(commands_[at + 16]) * 3, then = static_cast<size_t>(before_[at + 16]) * 3;
+    for (size_t k = 0; k < lines; ++k)
+      if (lineData_[now + k] != linesBefore_[then + k]) return false;
+  }
+  return true;
+}
+
+void FrameBuffer::MarkChanges() {
+  const size_t count = commands_.size() / kStride;
+  const bool sameCount = before_.size() == commands_.size();
+  changed_.assign(count, 1);
+  uint32_t changes = static_cast<uint32_t>(count);
+  if (sameCount) {
+    changes = 0;
+    for (size_t i = 0; i < count; ++i) {
+      changed_[i] = SameAsBefore(i) ? 0 : 1;
+      changes += changed_[i];
+    }
+  }
+  header_[6] = Address(changed_.data());
+  header_[7] = sameCount ? changes : static_cast<uint32_t>(count) + 1;  // more than all: the count changed
+  header_[8] = ++serial_;
+}
+
 void FrameBuffer::Write(const engine::DrawList& list) {
+  commands_.swap(before_);
+  lineData_.swap(linesBefore_);
+  arena_.swap(arenaBefore_);
+  spans_.swap(spansBefore_);
   commands_.clear();
   lineData_.clear();
   arena_.clear();
@@ -78,6 +125,7 @@ void FrameBuffer::Write(const engine::DrawList& list) {
   header_[3] = static_cast<uint32_t>(spans_.size());
   header_[4] = Address(lineData_.data());
   header_[5] = static_cast<uint32_t>(lineData_.size() / 3);
+  MarkChanges();
 }
 
 }  // namespace platform::web

@@ -11,9 +11,14 @@
 //           19 line skip  20-23 outline colour
 // Strings are (pointer, length) pairs; lines are (first byte, end byte, width)
 // triples. Everything stays valid until the next frame is written.
+//
+// Beside each command a byte says whether it differs from the previous frame's
+// command at the same place (its numbers, its string, its lines), so that the
+// host skips a frame in which nothing changed and repaints only where something did.
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/DrawList.h"
@@ -28,12 +33,19 @@ class FrameBuffer {
   explicit FrameBuffer(TextLines& lines) : lines_(lines) {}
   void Write(const engine::DrawList& list);
 
-  // The six numbers the host reads first: where the commands, strings and lines
-  // are and how many of each.
+  // The numbers the host reads first: where the commands, strings and lines are
+  // and how many of each; where the changed bytes are and how many commands
+  // changed (every one, when their count did); and the frame's serial number, so
+  // that the host knows the previous frame was the one it saw.
   const uint32_t* header() const { return header_; }
 
  private:
   float String(const std::string& text);
+  std::string_view StringOf(const std::vector<float>& commands, size_t at,
+                            const std::vector<std::pair<size_t, size_t>>& spans, const std::string& arena) const;
+  // Whether the command at `i` is the previous frame's command at `i`.
+  bool SameAsBefore(size_t i) const;
+  void MarkChanges();
 
   TextLines& lines_;
   std::vector<float> commands_;
@@ -41,7 +53,13 @@ class FrameBuffer {
   std::vector<float> lineData_;
   std::string arena_;  // the strings of this frame, copied: objects may go first
   std::vector<std::pair<size_t, size_t>> spans_;
-  uint32_t header_[6] = {};
+  // The previous frame, kept to compare with (swapped, so a steady frame allocates nothing).
+  std::vector<float> before_, linesBefore_;
+  std::string arenaBefore_;
+  std::vector<std::pair<size_t, size_t>> spansBefore_;
+  std::vector<uint8_t> changed_;
+  uint32_t serial_ = 0;
+  uint32_t header_[9] = {};
 };
 
 }  // namespace platform::web

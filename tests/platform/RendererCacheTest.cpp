@@ -40,6 +40,12 @@ class Target {
   }
   platform::Renderer& renderer() { return *renderer_; }
   engine::ScreenFit fit() const { return engine::ScreenFit::For(surface_->w, surface_->h); }
+  // The target's pixels as drawn.
+  std::vector<Uint32> Pixels() const {
+    SDL_RenderFlush(sdl_);
+    const auto* first = static_cast<const Uint32*>(surface_->pixels);
+    return {first, first + static_cast<size_t>(surface_->w) * static_cast<size_t>(surface_->h)};
+  }
   // Works the frame out; draws it when it changed. Whether it changed.
   bool Frame(engine::Engine& engine) {
     const bool changed = renderer_->Prepare(engine, fit());
@@ -157,6 +163,64 @@ TEST_F(RendererCacheTest, AFrameLikeTheOneShownIsUnchangedAndEveryChangeToItShow
   }
 }
 
+// Pictures stand on whole pixels: something that bobs by fractions of a pixel (the
+// story's "next" arrow) draws a new frame only when it reaches the next pixel.
+TEST_F(RendererCacheTest, AMoveOfLessThanAPixelIsTheSameFrame) {
+  GameObject* picture = nullptr;
+  engine().scenes().Register("Bob", [&](GameObject& root) { picture = &Add(root, 0, true); });
+  run_->Load("Bob");
+  run_->Frame();
+  Target target(360, 640, platform::Renderer::kDefaultBudget);  // half a pixel per canvas unit
+  ASSERT_TRUE(target.Frame(engine()));
+  const struct {
+    float by;  // canvas units, from where it stood
+    bool redrawn;
+  } steps[] = {{0.4f, false}, {0.8f, false}, {1.2f, true}, {1.4f, false}, {4.0f, true}, {0.0f, true}};
+  const float start = picture->position.y;
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.by);
+    picture->position.y = start + step.by;
+    run_->Frame();
+    EXPECT_EQ(target.Frame(engine()), step.redrawn);
+  }
+}
+
+// A frame drawn where it changed, over the one the target kept, is the frame
+// drawn whole: for a picture moved over others, recoloured, a text changed, a
+// picture hidden (fewer commands: all of it is drawn).
+TEST_F(RendererCacheTest, AFrameDrawnWhereItChangedIsTheFrameDrawnWhole) {
+  GameObject* pictures[3] = {};
+  engine::Text* label = nullptr;
+  engine().scenes().Register("Parts", [&](GameObject& root) {
+    for (int i = 0; i < 3; ++i) pictures[i] = &Add(root, i, true);
+    GameObject& text = root.CreateChild("Txt_Title");
+    text.size = {400, 100};
+    text.position = {0, 200, 0};
+    label = &text.AddComponent<engine::Text>("Brawnelle", 40);
+  });
+  run_->Load("Parts");
+  run_->Frame();
+  Target kept(360, 640, platform::Renderer::kDefaultBudget);
+  ASSERT_TRUE(kept.renderer().Prepare(engine(), kept.fit()));
+  kept.renderer().DrawChanges();
+  const std::function<void()> changes[] = {
+      [&] { pictures[0]->position.x += 50; },
+      [&] { pictures[1]->GetComponent<engine::Image>()->color = {0.3f, 0.9f, 0.5f, 0.6f}; },
+      [&] { label->text = "Brawnelle!"; },
+      [&] { pictures[2]->SetActive(false); },
+  };
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    SCOPED_TRACE(i);
+    changes[i]();
+    run_->Frame();
+    ASSERT_TRUE(kept.renderer().Prepare(engine(), kept.fit()));
+    kept.renderer().DrawChanges();
+    Target whole(360, 640, platform::Renderer::kDefaultBudget);
+    whole.renderer().Draw(engine(), whole.fit());
+    EXPECT_EQ(kept.Pixels(), whole.Pixels());
+  }
+}
+
 TEST_F(RendererCacheTest, ASceneThatGoesTakesItsPicturesAlongButNotThoseTheNextOneAsksFor) {
   Target target(720, 1280, platform::Renderer::kDefaultBudget);
   LoadScene("One", {0, 1, 2});
@@ -255,6 +319,32 @@ TEST_F(RendererCacheTest, OnceTheNextSceneIsAskedForItsFirstPicturesAreReadAndTh
   EXPECT_FALSE(target.renderer().holdsPicture(File(2)));
   EXPECT_TRUE(PreloadUntil(target, [&](bool) { return target.renderer().ReadyForNext(engine()); }));
   EXPECT_TRUE(target.renderer().holdsPicture(File(3))) << "read in the room the going scene made";
+}
+
+// The first scene is held until its first pictures are read, before any frame was
+// prepared: they are read at the window's scale, and its first frame draws them
+// as they are rather than reading them again.
+TEST_F(RendererCacheTest, TheFirstScenesPicturesReadWhileItIsHeldAreTheOnesItsFirstFrameDraws) {
+  Target target(360, 640, platform::Renderer::kDefaultBudget);  // pictures at half their size
+  engine::SceneFiles manifest;
+  manifest.Add("First", File(0), true);
+  target.renderer().SetSceneFiles(manifest);
+  engine().scenes().Register("First", [this](GameObject& root) { Add(root, 0, true); });
+  engine().scenes().Load("First");
+  target.renderer().FitPictures(target.fit());
+  ASSERT_TRUE(PreloadUntil(target, [&](bool) { return target.renderer().ReadyForNext(engine()); }));
+  ASSERT_EQ(target.renderer().bytesHeld(), kPictureBytes / 4) << "read at the window's scale";
+  // The file changes colour: a first frame that read it again would show the new one.
+  SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 250, 0, 0, 255));
+  ASSERT_EQ(IMG_SavePNG(red, File(0).c_str()), 0);
+  SDL_FreeSurface(red);
+  run_->Frame();
+  EXPECT_TRUE(target.Frame(engine()));
+  EXPECT_EQ(target.renderer().bytesHeld(), kPictureBytes / 4);
+  const std::vector<Uint32> pixels = target.Pixels();
+  const Uint32 centre = pixels[320 * 360 + 80];  // where picture 0 stands
+  EXPECT_EQ(centre & 0xFFFFFF, 0x00C864u) << std::hex << centre << ": the picture as it was read ahead";
 }
 
 TEST_F(RendererCacheTest, PicturesAreKeptAtTheWindowsScaleAndMadeAgainWhenItChangesMuch) {

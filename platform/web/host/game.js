@@ -100,14 +100,21 @@ export class Game {
   // One frame: its commands, strings and lines, read from the module's memory.
   // They stay valid until the next frame; the views are made afresh on each use,
   // since the memory's buffer changes whenever the module's memory grows.
+  // `changes` counts the commands unlike the previous frame's at their place
+  // (more than `count` when the count itself changed), `changed` marks them, and
+  // `serial` numbers the frames, so a painter knows the previous one was its last.
   frame(seconds) {
     const at = this.exports.frame(seconds);
-    const [commands, count, strings, stringCount, lines, lineCount] = new Uint32Array(this.exports.memory.buffer, at, 6);
+    const [commands, count, strings, stringCount, lines, lineCount, changed, changes, serial] =
+      new Uint32Array(this.exports.memory.buffer, at, 9);
     const memory = this.exports.memory;
     const stringTable = () => new Uint32Array(memory.buffer, strings, stringCount * 2);
     return {
       count,
+      changes,
+      serial,
       get commands() { return new Float32Array(memory.buffer, commands, count * STRIDE); },
+      get changed() { return new Uint8Array(memory.buffer, changed, count); },
       get lines() { return new Float32Array(memory.buffer, lines, lineCount * 3); },
       string: i => { const t = stringTable(); return this.text(t[i * 2], t[i * 2 + 1]); },
       // Byte ranges of a string, as the lines give them.

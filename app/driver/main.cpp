@@ -5,6 +5,8 @@
 // The same source builds the native driver and the WebAssembly one, so it keeps
 // to standard C files.
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -29,8 +31,16 @@ bool WriteLines(std::FILE* out, const std::vector<std::string>& lines) {
   return std::fflush(out) == 0;
 }
 
-// Replaces the log file whole, so a reader never sees half a log.
+// Replaces the log file whole, so a reader never sees half a log. A log that is
+// not a file (/dev/null, a pipe) is written as it stands: renaming over it would
+// put a file in the place of the device.
 bool WriteLog(const std::string& file, const std::vector<std::string>& lines) {
+  if (struct stat existing; stat(file.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) return false;
+    const bool written = WriteLines(out, lines);
+    return std::fclose(out) == 0 && written;
+  }
   const std::string temporary = file + ".partial";
   std::FILE* out = std::fopen(temporary.c_str(), "wb");
   if (!out) return false;

@@ -3,6 +3,9 @@
 //   the module (brawnelle.wasm)                          at most 800 KiB
 //   the host's frame time for the busiest battle frame   at most 8 ms, median
 //   the page's frame rate while a battle runs            60 frames a second
+//   a first visit on a slow phone (1.6 Mbit/s, 150 ms round trips, the CPU four
+//   times slower): the game's first picture                   at most 3 s
+//                  the menu shown and answering taps           at most 6 s
 // Run with `make web-bench`; prints each figure and exits with 1 when one is over.
 
 import fs from 'node:fs';
@@ -31,6 +34,48 @@ async function firstVisit() {
   const bytes = (await Promise.all(sizes)).reduce((a, b) => a + b, 0);
   await browser.close();
   return { bytes, requests: sizes.length };
+}
+
+// A first visit on a slow phone's link and processor: when the page first paints
+// anything, when the game draws its first picture, when the menu is up with its
+// pictures (the loop no longer waits, taps answer). Seconds from the navigation.
+const SLOW_LINK = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 };
+const SLOW_CPU = 4;
+async function slowFirstVisit() {
+  const browser = await startBrowser();
+  const page = await browser.context.newPage();
+  const cdp = await browser.context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', SLOW_LINK);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: SLOW_CPU });
+  // Watched from the page's own frames, so the moments are the page's.
+  await page.addInitScript(() => {
+    const moments = window.firstVisitMoments = {};
+    const menuUp = b => b.game.activeScene() === '02.Menu' && !b.game.pendingScene() &&
+      b.store.scenePictures('02.Menu').every(file => b.painter.decoded('/assets/' + file));
+    const watch = now => {
+      const b = window.brawnelle;
+      if (b && !moments.picture && b.painter.frameNumber > 0) moments.picture = now;
+      if (b && !moments.menu && menuUp(b)) moments.menu = now;
+      if (!moments.menu) requestAnimationFrame(watch);
+    };
+    requestAnimationFrame(watch);
+  });
+  await page.goto(`${server.url}?lang=English`);
+  await page.waitForFunction(() => window.firstVisitMoments.menu, null, { timeout: 120000, polling: 200 });
+  const moments = await page.evaluate(() => ({
+    ...window.firstVisitMoments,
+    paint: performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? performance.getEntriesByName('first-paint')[0]?.startTime,
+  }));
+  await browser.close();
+  return Object.fromEntries(Object.entries(moments).map(([name, ms]) => [name, ms / 1000]));
+}
+
+function slowFirstVisitChecks(visit) {
+  return [
+    ['first picture on a slow phone', `${visit.picture.toFixed(2)} s (the page's first paint at ${visit.paint?.toFixed(2)} s)`, visit.picture <= 3],
+    ['menu usable on a slow phone', `${visit.menu.toFixed(2)} s`, visit.menu <= 6],
+  ];
 }
 
 // The battle's frame with the most draw commands, and the host's time for it,
@@ -103,6 +148,7 @@ try {
   const wasm = fs.readFileSync(path.join(root, 'build-web', 'brawnelle.wasm'));
   figures.wasm = { bytes: wasm.length, kib: wasm.length / 1024, gzipKib: zlib.gzipSync(wasm, { level: 9 }).length / 1024 };
   figures.firstVisit = await firstVisit();
+  figures.slowFirstVisit = await slowFirstVisit();
   const browser = await startBrowser();
   figures.busiestBattleFrame = await busiestFrame(browser);
   figures.battle = await battleFrameRate(browser);
@@ -113,6 +159,7 @@ try {
 
 const checks = [
   ['download to the menu', `${(figures.firstVisit.bytes / MB).toFixed(2)} MB in ${figures.firstVisit.requests} requests`, figures.firstVisit.bytes <= 2 * MB],
+  ...slowFirstVisitChecks(figures.slowFirstVisit),
   ['module', `${figures.wasm.kib.toFixed(0)} KiB (${figures.wasm.gzipKib.toFixed(0)} KiB gzipped)`, figures.wasm.kib <= 800],
   ['busiest battle frame', `${figures.busiestBattleFrame.medianMs.toFixed(2)} ms median (${figures.busiestBattleFrame.withRasterMs.toFixed(2)} ms with the canvas painted), ${figures.busiestBattleFrame.commands} commands at frame ${figures.busiestBattleFrame.frame}`, figures.busiestBattleFrame.medianMs <= 8],
   ['battle frame rate', `${figures.battle.fps.toFixed(1)} fps, ${figures.battle.longFrames} frames over 20 ms`, figures.battle.fps >= 58],

@@ -159,7 +159,9 @@ void GameController::Update() {
   auto tutorialUp = [this] { return S_Singleton && S_Singleton->GetShowTutorial(); };
   auto settingsUp = [this] { return S_Singleton && S_Singleton->GetShowOptionPopup(); };
   // The tutorial handles Back itself; the settings popup, when up, closes on it.
-  if (!tutorialUp() && !settingsUp() && input.GetKeyDown(engine::Key::Back)) OnClickSettings();
+  // A player who left the game comes back to the settings popup, not mid-strike.
+  if (!tutorialUp() && !settingsUp() && (input.GetKeyDown(engine::Key::Back) || input.GetKeyDown(engine::Key::Pause)))
+    OnClickSettings();
   if (tutorialUp() || settingsUp()) return;
   // The arrow keys are the three battle buttons; Up respects the button's lock
   // after a miss, as a tap would.

@@ -11,7 +11,7 @@ import { Wasi } from './wasi.js';
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 export const STRIDE = 24;  // floats per draw command (platform/web/FrameBuffer.h)
-export const KEYS = { Back: 0, Left: 1, Right: 2, Up: 3, Space: 4, Enter: 5 };
+export const KEYS = { Back: 0, Left: 1, Right: 2, Up: 3, Space: 4, Enter: 5, Pause: 6 };
 export const POINTER = { down: 0, move: 1, up: 2 };
 
 export class Game {

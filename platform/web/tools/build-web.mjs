@@ -60,6 +60,14 @@ function clipLength(bytes) {
   return rate ? Number(bytes.readBigUInt64LE(last + 6)) / rate : 0;
 }
 
+// What the module reads of a clip to learn its length, so the page can answer it
+// without the file: the sample rate and the last page's granule, exact.
+function clipTiming(bytes) {
+  if (bytes.length < 58 || bytes.toString('latin1', 0, 4) !== 'OggS') return {};
+  const last = bytes.lastIndexOf('OggS');
+  return last + 14 <= bytes.length ? { rate: bytes.readUInt32LE(40), samples: Number(bytes.readBigUInt64LE(last + 6)) } : {};
+}
+
 function describe(assets) {
   const files = {};
   for (const relative of walk(assets)) {
@@ -67,6 +75,7 @@ function describe(assets) {
     const entry = { bytes: bytes.length };
     if (relative.endsWith('.png')) Object.assign(entry, pictureSize(bytes));
     if (relative.endsWith('.ogg')) entry.length = Math.round(clipLength(bytes) * 1000) / 1000;
+    if (relative.endsWith('.ogg')) Object.assign(entry, clipTiming(bytes));
     files[relative] = entry;
   }
   return files;

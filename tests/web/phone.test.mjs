@@ -105,10 +105,13 @@ test('Back on the menu with nothing to go back to stops every sound and frame an
 });
 
 test('the first tap on a touch screen starts the sound, its own click included, under a phone\'s autoplay rule', async () => {
-  const game = await openGame(browser.context, server.url, { viewport: PHONE });
+  const page = await browser.context.newPage();
+  await page.setViewportSize(PHONE);
+  const errors = [];
+  page.on('pageerror', error => errors.push(error.message));
   // As a phone's browser: no sound until the page has had the player's activation
   // (a finger that lifted); what sound starts is noted.
-  await game.page.addInitScript(() => {
+  await page.addInitScript(() => {
     const refused = () => Promise.reject(new DOMException('no gesture yet', 'NotAllowedError'));
     const Context = window.AudioContext;
     window.AudioContext = class extends Context {
@@ -132,19 +135,38 @@ test('the first tap on a touch screen starts the sound, its own click included, 
       return start.apply(this, args);
     };
   });
-  await game.reload();
+  await page.goto(`${server.url}?test&lang=English&seed=1`);
+  // Everything the test asks of the page goes without the player's activation
+  // (Playwright's own evaluations carry it): only the finger may give it.
+  const cdp = await browser.context.newCDPSession(page);
+  const ask = async expression => {
+    const { result, exceptionDetails } = await cdp.send('Runtime.evaluate',
+      { expression, awaitPromise: true, returnByValue: true, userGesture: false });
+    if (exceptionDetails) throw new Error(exceptionDetails.exception?.description || exceptionDetails.text);
+    return result.value;
+  };
+  const game = {
+    page, cdp,
+    frames: n => ask(`window.brawnelle.frames(${n})`),
+    find: path => ask(`window.brawnelle.game.find(${JSON.stringify(path)})`),
+    scene: () => ask('window.brawnelle.game.activeScene()'),
+  };
+  await ask('new Promise(resolve => { const wait = () => (window.brawnelle?.frames ? resolve() : setTimeout(wait, 50)); wait(); })');
   await game.frames(INTRO_FRAMES);
-  assert.equal(await game.page.evaluate(() => window.musicPlayed.length), 0, 'music played before any tap');
+  assert.equal(await ask('navigator.userActivation.hasBeenActive'), false);
+  assert.equal(await ask('window.musicPlayed.length'), 0, 'music played before any tap');
   await touch(game, 'OnClickPart1');
   await game.frames(30);
-  const click = await game.page.evaluate(() => window.brawnelle.store.manifest.files['Sound/Click.ogg'].length);
-  await game.page.waitForFunction(length => window.effectsStarted.some(d => Math.abs(d - length) < 0.01), click, { timeout: 5000 })
-    .catch(() => assert.fail('the first tap\'s click was not heard'));
-  await game.page.waitForFunction(() => window.musicPlayed.some(element => !element.paused), null, { timeout: 10000 })
-    .catch(() => assert.fail('the music did not start on the first tap'));
-  assert.equal(await game.page.evaluate(() => window.brawnelle.sound.context.state), 'running');
-  assert.deepEqual(game.errors, []);
-  await game.page.close();
+  const click = await ask("window.brawnelle.store.manifest.files['Sound/Click.ogg'].length");
+  const heard = async (expression, what) => {
+    for (let i = 0; i < 50 && !(await ask(expression)); i++) await page.waitForTimeout(100);
+    assert.ok(await ask(expression), what);
+  };
+  await heard(`window.effectsStarted.some(d => Math.abs(d - ${click}) < 0.01)`, 'the first tap\'s click was not heard');
+  await heard('window.musicPlayed.some(element => !element.paused)', 'the music did not start on the first tap');
+  assert.equal(await ask('window.brawnelle.sound.context.state'), 'running');
+  assert.deepEqual(errors, []);
+  await page.close();
 });
 
 test('the page shows the game\'s name and a bar before the module runs, and no scene waits for its music', async () => {

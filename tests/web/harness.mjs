@@ -32,8 +32,9 @@ export function browserPath() {
   throw new Error('no Chromium on PATH: scripts/install-deps.sh web installs Debian\'s');
 }
 
-export async function startServer() {
-  const child = spawn(process.execPath, [path.join(root, 'platform/web/tools/serve.mjs'), web], {
+// The dev server on a free port, for the built game or another folder.
+export async function startServer(folder = web) {
+  const child = spawn(process.execPath, [path.join(root, 'platform/web/tools/serve.mjs'), folder], {
     env: { ...process.env, HOST: '127.0.0.1', PORT: '0' },
     stdio: ['ignore', 'pipe', 'inherit'],
   });
@@ -48,8 +49,10 @@ export async function startServer() {
 }
 
 // A browser with a fresh profile; `close` removes it. `phone` gives it a touch
-// screen and a phone's browser (taps through page.touchscreen or CDP touches).
-export async function startBrowser({ phone = false } = {}) {
+// screen and a phone's browser (taps through page.touchscreen or CDP touches);
+// `serviceWorkers: 'block'` keeps the game's worker out, so that every fetch is
+// the page's own.
+export async function startBrowser({ phone = false, serviceWorkers = 'allow' } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'brawnelle-chromium-'));
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync',
@@ -57,7 +60,7 @@ export async function startBrowser({ phone = false } = {}) {
   if (process.getuid?.() === 0) args.push('--no-sandbox');  // root has no sandbox
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: browserPath(), headless: true, args,
-    viewport: VIEWPORT, deviceScaleFactor: PIXEL_RATIO, hasTouch: phone, isMobile: phone,
+    viewport: VIEWPORT, deviceScaleFactor: PIXEL_RATIO, hasTouch: phone, isMobile: phone, serviceWorkers,
   });
   return {
     context,

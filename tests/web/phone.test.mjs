@@ -16,7 +16,7 @@ const PHONE = { width: 360, height: 800 };
 let server, browser;
 before(async () => {
   server = await startServer();
-  browser = await startBrowser({ phone: true });
+  browser = await startBrowser({ phone: true, serviceWorkers: 'block' });  // the page's own fetches
 });
 after(async () => {
   await browser?.close();
@@ -221,6 +221,44 @@ test('a scene that waits for its files shows the loading screen over the still g
   } finally {
     await browser.context.unroute(slow);
   }
+});
+
+test('a chapter whose files cannot be had says so, and the game stays usable', async () => {
+  const game = await openGame(browser.context, server.url, { viewport: PHONE });
+  await game.frames(INTRO_FRAMES);
+  const enterChapter = () => game.page.evaluate(async () => {
+    window.brawnelle.game.stage(11);
+    window.brawnelle.game.load('01.Ch1');
+    await window.brawnelle.frames(1);
+  });
+  const tapButton = async button => {
+    const box = await button.boundingBox();
+    await game.page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  };
+  const notice = game.page.locator('#offline');
+  await browser.context.setOffline(true);
+  try {
+    const entering = enterChapter();
+    await notice.waitFor({ state: 'visible', timeout: 10000 });
+    assert.match(await notice.textContent(), /^No connection: the next chapter needs /);
+    await tapButton(notice.getByText('Main menu'));
+    await entering;
+    await game.frames(60);
+    assert.equal(await game.scene(), '02.Menu', 'the menu did not come back');
+    assert.ok(await game.shown('OnClickPart1'));
+
+    const again = enterChapter();
+    await notice.waitFor({ state: 'visible', timeout: 10000 });
+    await browser.context.setOffline(false);
+    await tapButton(notice.getByText('Try again'));
+    await again;
+    await game.frames(10);
+    assert.equal(await game.scene(), '01.Ch1');
+    assert.deepEqual(game.errors, []);
+  } finally {
+    await browser.context.setOffline(false);
+  }
+  await game.page.close();
 });
 
 for (const [stage, scene, frames] of [[11, '01.Act1', 240], [11, '01.Ch1', 300]]) {

@@ -69,6 +69,7 @@ export class AssetStore {
     this.data = new Map();       // path -> Uint8Array
     this.loading = new Map();    // path -> Promise
     this.failed = new Set();     // paths that could not be fetched for this scene
+    this.unreachable = new Set();  // of those, paths that failed for want of a connection
   }
 
   url(path) { return this.base + path.split('/').map(encodeURIComponent).join('/'); }
@@ -104,8 +105,12 @@ export class AssetStore {
   fetch(path) {
     if (this.data.has(path)) return Promise.resolve(this.data.get(path));
     if (!this.loading.has(path)) {
-      // A file that cannot be fetched stays missing: a missing sound or text.
+      // A file the server cannot give stays missing: a missing sound or text.
       this.loading.set(path, fetch(this.url(path))
+        .catch(error => {
+          this.unreachable.add(path);
+          throw error;
+        })
         .then(response => (response.ok ? response.arrayBuffer() : Promise.reject(new Error(response.status))))
         .then(buffer => {
           const bytes = new Uint8Array(buffer);
@@ -124,12 +129,18 @@ export class AssetStore {
   // Whether a file is in, or as good as in: one that could not be fetched is a
   // missing file for the module (a missing sound), not a reason to wait.
   settled(path) { return this.data.has(path) || this.failed.has(path); }
+  // To be fetched again (the connection is back).
+  forget(path) {
+    this.failed.delete(path);
+    this.unreachable.delete(path);
+  }
 
   // Lets go of what only other scenes read or play: the module has read its files
   // when its scene was built, except what it reads later on (kept while listed).
   // What failed is tried again for the next scene.
   keepOnly(scenes) {
     this.failed.clear();
+    this.unreachable.clear();
     const keep = new Set(scenes.flatMap(scene => [...this.sceneFiles(scene), ...this.sceneEffects(scene)]));
     for (const path of this.data.keys()) if (!keep.has(path)) this.data.delete(path);
   }

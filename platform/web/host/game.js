@@ -83,6 +83,10 @@ export class Game {
   pendingScene() { return this.cString(this.exports.pending_scene()); }
   nextScene() { return this.cString(this.exports.next_scene()); }
   activeScene() { return this.cString(this.exports.active_scene()); }
+  // The files asked for since the scene began, from the `from`-th on (see Exports.cpp).
+  scenesBegun() { return this.exports.scenes_begun(); }
+  askedCount() { return this.exports.asked_count(); }
+  askedFiles(from) { return this.cString(this.exports.asked_files(from)).split('\n').filter(Boolean); }
   quitRequested() { return this.exports.quit_requested() !== 0; }
   load(scene) { this.exports.load(this.pass(scene)); }
   stage(code) { this.exports.stage(code); }

@@ -12,6 +12,8 @@ import { AssetStore } from './assets.js';
 import { Painter, TextMeasure } from './draw.js';
 import { Sound } from './audio.js';
 import { readPrefs, writePref, openUrl, share, vibrate } from './device.js';
+import { Notices } from './notices.js';
+import { OfflineGame, startWithTheNewestBuild } from './offline.js';
 
 const LONGEST_FRAME = 0.1;  // seconds: a longer pause (a hidden tab) counts as this
 const FIXED_FRAME = 1 / 60;
@@ -22,6 +24,7 @@ const testing = params.has('test');
 const canvas = document.getElementById('game');
 const page = document.documentElement;
 
+if (!testing) await startWithTheNewestBuild();
 const log = [];
 // The module compiles as it downloads, while the first scene's files come.
 const module = (WebAssembly.compileStreaming ? WebAssembly.compileStreaming(fetch('brawnelle.wasm'))
@@ -34,6 +37,7 @@ const painter = new Painter(canvas, file => loadPicture(file), measure);
 let quit = false;
 let fetching = null;   // the files the coming scene waits for
 let barTimer = null;   // shows the loading screen over a scene that waits long enough to see it
+let offlineWait = null;  // while a scene's files cannot be had: until the player tries again
 let activeScene = '';
 let lastFrame = null;
 const firstScene = waitForScene('01.Intro', { bar: false });
@@ -57,12 +61,23 @@ const game = await Game.create(await module, {
   },
 });
 const language = params.get('lang') || game.languageName(navigator.languages?.length ? navigator.languages : [navigator.language]);
+const notices = new Notices(language);
+const offline = new OfflineGame({
+  urls: [...new Set([...store.order.flatMap(scene => manifest.scenes[scene]), ...Object.keys(manifest.files)])].map(path => store.url(path)),
+  bytes: Object.values(manifest.files).reduce((sum, entry) => sum + entry.bytes, 0),
+  notices,
+});
 
+// A picture the server cannot give is a missing picture; one that cannot be
+// fetched at all (no connection) is noted, and a scene waits for it.
+const unreachable = new Set();
 function loadPicture(file) {
   const path = file.replace(/^\/assets\//, '');
   return fetch(store.url(path))
-    .then(response => (response.ok ? response.blob() : null))
-    .then(blob => (blob ? createImageBitmap(blob) : null))
+    .then(response => (response.ok ? response.blob().then(blob => createImageBitmap(blob)) : null), () => {
+      unreachable.add(path);
+      return null;
+    })
     .catch(() => null);
 }
 
@@ -94,6 +109,28 @@ function sceneJobs(scene) {
   return [...files, ...pictures];
 }
 
+// The files of a scene that could not be fetched for want of a connection.
+const cutOff = scene => (manifest.scenes[scene] || []).filter(path => store.unreachable.has(path) || unreachable.has(path));
+
+// A scene that cannot have its files waits, the game still, under a notice: the
+// player tries again (once connected) or goes back to the menu, which is kept.
+function holdForConnection(scene) {
+  let resume;
+  offlineWait = new Promise(resolve => { resume = resolve; });
+  const goOn = () => {
+    for (const path of cutOff(scene)) {
+      store.forget(path);
+      unreachable.delete(path);
+      painter.pictures.delete('/assets/' + path);  // decoded afresh
+    }
+    offlineWait = null;
+    resume();
+  };
+  const buttons = [['retry', goOn]];
+  if (scene !== '02.Menu') buttons.push(['menu', () => { game.load('02.Menu'); goOn(); }]);
+  notices.show('offline', notices.texts.offline, buttons);
+}
+
 // What comes with a scene without holding it: its effects (a late one is a
 // late sound), the scene a player meets next with its pictures decoded, then
 // that one's effects; the music streams once these are in. On a slow link each
@@ -117,6 +154,7 @@ function showProgress(share) {
 // the still scene when the game waits for them long enough to see it, not while
 // they come ahead of the scene.
 function waitForScene(scene, { bar = true } = {}) {
+  if (offlineWait) return offlineWait;
   if (!fetching) {
     const jobs = sceneJobs(scene);
     const size = job => manifest.files[job.path]?.bytes || 0;
@@ -131,6 +169,7 @@ function waitForScene(scene, { bar = true } = {}) {
       barTimer = null;
       fetching = null;
       page.classList.remove('waiting');
+      if (bar && cutOff(scene).length > 0) holdForConnection(scene);
     });
   }
   if (bar && !barTimer) barTimer = setTimeout(() => page.classList.add('waiting'), 200);
@@ -140,37 +179,39 @@ function waitForScene(scene, { bar = true } = {}) {
 // Whether the next frame may run: false while the coming scene's files are fetched.
 function sceneReady() {
   const pending = game.pendingScene();
-  if (!pending || sceneJobs(pending).length === 0) return true;
+  if (!pending || (sceneJobs(pending).length === 0 && cutOff(pending).length === 0)) return true;
   waitForScene(pending);
   return false;
 }
 
+// Pictures the game asks for while a scene plays (the tutorial's next page) are
+// decoded as the desktop decodes them, before they show.
+const asked = { begun: -1, seen: 0 };
+function decodeAsked() {
+  const begun = game.scenesBegun();
+  if (begun !== asked.begun) Object.assign(asked, { begun, seen: 0 });
+  const count = game.askedCount();
+  if (count === asked.seen) return;
+  for (const path of game.askedFiles(asked.seen)) if (store.isPicture(path)) painter.preload('/assets/' + path);
+  asked.seen = count;
+}
+
 function afterFrame(frame) {
+  decodeAsked();
   const scene = game.activeScene();
   if (scene !== activeScene) {
     activeScene = scene;
     sound.newScene();
     store.keepOnly([scene, store.after(scene)]);
     fetchAhead(scene);
-    if (scene === '02.Menu' && !testing) cacheEverything();
+    if (scene === '02.Menu' && !testing) offline.atMenu();
+    else offline.leftMenu();
   }
   painter.draw(frame, game.fit());
   page.classList.remove('loading');  // the game's first picture is up
   lastFrame = frame;
   if (game.quitRequested()) quit = true;
   if (quit) leave();
-}
-
-// Once the menu is up, the service worker comes, keeps what this visit needed
-// (the browser revalidates it, nothing is fetched twice) and then the rest of the
-// game for offline play, without holding up this visit.
-function cacheEverything() {
-  if (!('serviceWorker' in navigator) || cacheEverything.done) return;
-  cacheEverything.done = true;
-  navigator.serviceWorker.register('sw.js').catch(() => {});
-  navigator.serviceWorker.ready.then(registration => registration.active?.postMessage({
-    cacheAll: Object.keys(manifest.files).map(path => store.url(path)),
-  }));
 }
 
 // --- input: one pointer at a time, keys as on the desktop, the back gesture as Back
@@ -231,21 +272,12 @@ window.addEventListener('popstate', () => {
 // and the page goes back past the game's own two entries, to where the player came
 // from (an installed app closes); with nothing before them, a plain page says the
 // game was closed and offers it again. Never a still frame with sound.
-const CLOSED_TEXTS = {
-  Korean: ['게임을 종료했습니다.', '다시 시작'],
-  Japanese: ['ゲームを終了しました。', 'もう一度始める'],
-  English: ['The game was closed.', 'Start again'],
-};
+document.getElementById('closed-again').addEventListener('click', () => location.reload());
 function leave() {
   if (leave.done) return;
   leave.done = true;
   sound.close();
-  const [message, again] = CLOSED_TEXTS[language] || CLOSED_TEXTS.English;
-  document.getElementById('closed-message').textContent = message;
-  const button = document.getElementById('closed-again');
-  button.textContent = again;
-  button.addEventListener('click', () => location.reload());
-  document.documentElement.classList.add('closed');
+  page.classList.add('closed');
   const before = (window.navigation?.currentEntry?.index ?? history.length - 1) - 1;  // entries before the game's
   if (before > 0) history.go(-2);
 }
@@ -261,8 +293,6 @@ game.start(language, seed, canvas.width, canvas.height);
 // The game stands still while the page is hidden, and while a phone is held
 // sideways (a notice asks to turn it upright over the paused game).
 const SIDEWAYS = matchMedia('(orientation: landscape) and (max-height: 500px)');
-const UPRIGHT_TEXTS = { Korean: '휴대폰을 세로로 돌려 주세요', Japanese: 'スマートフォンを縦向きにしてください', English: 'Turn your phone upright' };
-document.getElementById('upright-message').textContent = UPRIGHT_TEXTS[language] || UPRIGHT_TEXTS.English;
 const sideways = () => SIDEWAYS.matches && navigator.maxTouchPoints > 0;
 let paused = false;
 let last = null;

@@ -241,7 +241,7 @@ test('a chapter whose files cannot be had says so, and the game stays usable', a
     const entering = enterChapter();
     await notice.waitFor({ state: 'visible', timeout: 10000 });
     assert.match(await notice.textContent(), /^No connection: the next chapter needs /);
-    await tapButton(notice.getByText('Main menu'));
+    await tapButton(notice.getByRole('button', { name: 'Main menu' }));
     await entering;
     await game.frames(60);
     assert.equal(await game.scene(), '02.Menu', 'the menu did not come back');
@@ -250,7 +250,7 @@ test('a chapter whose files cannot be had says so, and the game stays usable', a
     const again = enterChapter();
     await notice.waitFor({ state: 'visible', timeout: 10000 });
     await browser.context.setOffline(false);
-    await tapButton(notice.getByText('Try again'));
+    await tapButton(notice.getByRole('button', { name: 'Try again' }));
     await again;
     await game.frames(10);
     assert.equal(await game.scene(), '01.Ch1');

@@ -1,7 +1,7 @@
 // A new build reaches an installed player: a story line edited at the same
 // length is a new version; its service worker waits beside the running game
 // (which goes on reading the old build's files) until the player, at the menu,
-// taps Reload on "A new version is ready", or starts the game afresh.
+// taps Reload on "A new version is ready".
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -62,7 +62,7 @@ const newBuildWaits = page => page.evaluate(async () => {
   return registration.waiting !== null;
 });
 
-test('a new build waits while the game runs, is offered at the menu, and takes over on Reload or a fresh start', { timeout: 180000 }, async () => {
+test('a new build waits while the game runs, is offered at the menu, and takes over on Reload', { timeout: 180000 }, async () => {
   const page = await browser.context.newPage();
   await page.setViewportSize({ width: 360, height: 800 });
   await page.goto(`${server.url}?lang=English`);
@@ -83,12 +83,8 @@ test('a new build waits while the game runs, is offered at the menu, and takes o
   assert.equal(await storyLine(page), second);
   assert.equal(await page.locator('#update').count(), 0);
 
-  // Not taken at the menu: the next start takes it.
-  const third = second.replace(/^./, 'Z');
-  newBuildWithLine(third);
-  assert.ok(await newBuildWaits(page), 'the third build was never found');
-  await page.reload();
-  await atMenu(page);
-  assert.equal(await storyLine(page), third);
+  // The running game after the take-over reads this build's files: the old
+  // cache is gone.
+  assert.deepEqual(await page.evaluate(() => caches.keys()).then(names => names.length), 1);
   await page.close();
 });

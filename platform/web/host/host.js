@@ -13,7 +13,7 @@ import { Painter, TextMeasure } from './draw.js';
 import { Sound } from './audio.js';
 import { readPrefs, writePref, openUrl, share, vibrate } from './device.js';
 import { Notices } from './notices.js';
-import { OfflineGame, startWithTheNewestBuild } from './offline.js';
+import { OfflineGame } from './offline.js';
 
 const LONGEST_FRAME = 0.1;  // seconds: a longer pause (a hidden tab) counts as this
 const FIXED_FRAME = 1 / 60;
@@ -24,7 +24,6 @@ const testing = params.has('test');
 const canvas = document.getElementById('game');
 const page = document.documentElement;
 
-if (!testing) await startWithTheNewestBuild();
 const log = [];
 // The module compiles as it downloads, while the first scene's files come.
 const module = (WebAssembly.compileStreaming ? WebAssembly.compileStreaming(fetch('brawnelle.wasm'))

@@ -1,11 +1,11 @@
 // The game kept for offline play, from the page's side: the service worker
-// (sw.js), a new build waiting until the player is at the menu or starts afresh,
-// the rest of the game fetched in the order of play (asked first on a slow or
-// metered link), and storage the browser keeps once the game is installed.
+// (sw.js), a new build waiting until the player takes it at the menu (or every
+// page of the old build has gone), the rest of the game fetched in the order of
+// play (asked first on a slow or metered link), and storage the browser keeps
+// once the game is installed.
 
 const SLOW_LINKS = new Set(['slow-2g', '2g', '3g']);
 const INSTALLED = '(display-mode: standalone), (display-mode: fullscreen), (display-mode: minimal-ui)';
-const TAKE_OVER_WAIT = 3000;  // ms a fresh start waits for a new build to take over
 
 let takingOver = false;
 navigator.serviceWorker?.addEventListener('controllerchange', () => {
@@ -15,16 +15,6 @@ navigator.serviceWorker?.addEventListener('controllerchange', () => {
 function takeOver(registration) {
   takingOver = true;
   registration.waiting.postMessage({ takeOver: true });
-}
-
-// A fresh start with a new build waiting: it takes over, and the page starts
-// again with it, before any of the old build's game has run.
-export async function startWithTheNewestBuild() {
-  if (!navigator.serviceWorker?.controller) return;
-  const registration = await navigator.serviceWorker.getRegistration().catch(() => null);
-  if (!registration?.waiting) return;
-  takeOver(registration);
-  await new Promise(resolve => setTimeout(resolve, TAKE_OVER_WAIT));  // reloaded before this, as a rule
 }
 
 export class OfflineGame {

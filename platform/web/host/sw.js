@@ -5,8 +5,9 @@
 // A build is a cache of its own, named by the version, a hash of every file's
 // contents. A new build's worker installs beside the running one, taking over
 // from the old cache each file whose contents it still has, and waits: the page
-// lets it take over at the menu (the player taps Reload) or when it starts
-// afresh, never under a running game. The old cache goes when it has taken over.
+// lets it take over at the menu (the player taps Reload), never under a running
+// game; the browser lets it once no page of the old build is open. The old cache
+// goes when it has taken over.
 
 const VERSION = '__VERSION__';
 const CACHE = `brawnelle-${VERSION}`;
@@ -77,6 +78,8 @@ self.addEventListener('message', event => {
   if (!Array.isArray(urls)) return;
   event.waitUntil(caches.open(CACHE).then(async cache => {
     for (const url of urls) {
+      // A newer build is on its way: it takes over and carries on from its page.
+      if (self.registration.installing || self.registration.waiting) return;
       if (await cache.match(url)) continue;
       try {
         const response = await fetch(url);

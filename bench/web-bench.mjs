@@ -22,18 +22,26 @@ const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.len
 const figures = {};
 const server = await startServer();
 
-// A first visit, as a player's: bytes on the wire until the menu is up.
+// Whether the menu is up with its pictures: the loop no longer waits, taps answer.
+const MENU_UP = () => {
+  const b = window.brawnelle;
+  return b?.game.activeScene() === '02.Menu' && !b.game.pendingScene() &&
+    b.store.scenePictures('02.Menu').every(file => b.painter.decoded('/assets/' + file));
+};
+
+// A first visit, as a player's: bytes on the wire until the menu is up (what the
+// page fetches ahead of the player after that is not counted).
 async function firstVisit() {
   const browser = await startBrowser();
   const page = await browser.context.newPage();
   const sizes = [];
   page.on('requestfinished', request => sizes.push(request.sizes().then(s => s.responseBodySize + s.responseHeadersSize)));
   await page.goto(`${server.url}?lang=English`);
-  await page.waitForFunction(() => window.brawnelle?.game.activeScene() === '02.Menu', null, { timeout: 60000 });
-  await page.evaluate(() => window.brawnelle.painter.settled());
-  const bytes = (await Promise.all(sizes)).reduce((a, b) => a + b, 0);
+  await page.waitForFunction(MENU_UP, null, { timeout: 60000, polling: 'raf' });
+  const finished = sizes.slice();
+  const bytes = (await Promise.all(finished)).reduce((a, b) => a + b, 0);
   await browser.close();
-  return { bytes, requests: sizes.length };
+  return { bytes, requests: finished.length };
 }
 
 // A first visit on a slow phone's link and processor: when the page first paints
@@ -49,18 +57,17 @@ async function slowFirstVisit() {
   await cdp.send('Network.emulateNetworkConditions', SLOW_LINK);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: SLOW_CPU });
   // Watched from the page's own frames, so the moments are the page's.
-  await page.addInitScript(() => {
+  const watch = menuUp => {
     const moments = window.firstVisitMoments = {};
-    const menuUp = b => b.game.activeScene() === '02.Menu' && !b.game.pendingScene() &&
-      b.store.scenePictures('02.Menu').every(file => b.painter.decoded('/assets/' + file));
-    const watch = now => {
+    const step = now => {
       const b = window.brawnelle;
       if (b && !moments.picture && b.painter.frameNumber > 0) moments.picture = now;
-      if (b && !moments.menu && menuUp(b)) moments.menu = now;
-      if (!moments.menu) requestAnimationFrame(watch);
+      if (b && !moments.menu && menuUp()) moments.menu = now;
+      if (!moments.menu) requestAnimationFrame(step);
     };
-    requestAnimationFrame(watch);
-  });
+    requestAnimationFrame(step);
+  };
+  await page.addInitScript(`(${watch})(${MENU_UP})`);
   await page.goto(`${server.url}?lang=English`);
   await page.waitForFunction(() => window.firstVisitMoments.menu, null, { timeout: 120000, polling: 200 });
   const moments = await page.evaluate(() => ({

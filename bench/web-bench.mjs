@@ -7,6 +7,9 @@
 //   frame rate it leaves at 4x: at least 55 fps with Chromium's default canvas
 //   and 30 with a software canvas
 //   a still menu's and a still story line's main-thread share   at most 1.5x a bare page's
+//   a first visit on a slow phone (1.6 Mbit/s, 150 ms round trips, the CPU four
+//   times slower): the game's first picture                   at most 3 s
+//                  the menu shown and answering taps           at most 6 s
 // The bare page, measured in the same run, draws one full-screen picture a frame.
 // Run with `make web-bench`; prints each figure and exits with 1 when one is over.
 
@@ -26,18 +29,67 @@ const median = values => [...values].sort((a, b) => a - b)[Math.floor(values.len
 const figures = {};
 const server = await startServer();
 
-// A first visit, as a player's: bytes on the wire until the menu is up.
+// Whether the menu is up with its pictures: the loop no longer waits, taps answer.
+const MENU_UP = () => {
+  const b = window.brawnelle;
+  return b?.game.activeScene() === '02.Menu' && !b.game.pendingScene() &&
+    b.store.scenePictures('02.Menu').every(file => b.painter.decoded('/assets/' + file));
+};
+
+// A first visit, as a player's: bytes on the wire until the menu is up (what the
+// page fetches ahead of the player after that is not counted).
 async function firstVisit() {
   const browser = await startBrowser();
   const page = await browser.context.newPage();
   const sizes = [];
   page.on('requestfinished', request => sizes.push(request.sizes().then(s => s.responseBodySize + s.responseHeadersSize)));
   await page.goto(`${server.url}?lang=English`);
-  await page.waitForFunction(() => window.brawnelle?.game.activeScene() === '02.Menu', null, { timeout: 60000 });
-  await page.evaluate(() => window.brawnelle.painter.settled());
-  const bytes = (await Promise.all(sizes)).reduce((a, b) => a + b, 0);
+  await page.waitForFunction(MENU_UP, null, { timeout: 60000, polling: 'raf' });
+  const finished = sizes.slice();
+  const bytes = (await Promise.all(finished)).reduce((a, b) => a + b, 0);
   await browser.close();
-  return { bytes, requests: sizes.length };
+  return { bytes, requests: finished.length };
+}
+
+// A first visit on a slow phone's link and processor: when the page first paints
+// anything, when the game draws its first picture, when the menu is up with its
+// pictures (the loop no longer waits, taps answer). Seconds from the navigation.
+const SLOW_LINK = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 };
+const SLOW_CPU = 4;
+async function slowFirstVisit() {
+  const browser = await startBrowser();
+  const page = await browser.context.newPage();
+  const cdp = await browser.context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', SLOW_LINK);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: SLOW_CPU });
+  // Watched from the page's own frames, so the moments are the page's.
+  const watch = menuUp => {
+    const moments = window.firstVisitMoments = {};
+    const step = now => {
+      const b = window.brawnelle;
+      if (b && !moments.picture && b.painter.frameNumber > 0) moments.picture = now;
+      if (b && !moments.menu && menuUp()) moments.menu = now;
+      if (!moments.menu) requestAnimationFrame(step);
+    };
+    requestAnimationFrame(step);
+  };
+  await page.addInitScript(`(${watch})(${MENU_UP})`);
+  await page.goto(`${server.url}?lang=English`);
+  await page.waitForFunction(() => window.firstVisitMoments.menu, null, { timeout: 120000, polling: 200 });
+  const moments = await page.evaluate(() => ({
+    ...window.firstVisitMoments,
+    paint: performance.getEntriesByName('first-contentful-paint')[0]?.startTime ?? performance.getEntriesByName('first-paint')[0]?.startTime,
+  }));
+  await browser.close();
+  return Object.fromEntries(Object.entries(moments).map(([name, ms]) => [name, ms / 1000]));
+}
+
+function slowFirstVisitChecks(visit) {
+  return [
+    ['first picture on a slow phone', `${visit.picture.toFixed(2)} s (the page's first paint at ${visit.paint?.toFixed(2)} s)`, visit.picture <= 3],
+    ['menu usable on a slow phone', `${visit.menu.toFixed(2)} s`, visit.menu <= 6],
+  ];
 }
 
 // The battle's frame with the most draw commands, and the host's time for it,
@@ -261,6 +313,7 @@ try {
   const wasm = fs.readFileSync(path.join(root, 'build-web', 'brawnelle.wasm'));
   figures.wasm = { bytes: wasm.length, kib: wasm.length / 1024, gzipKib: zlib.gzipSync(wasm, { level: 9 }).length / 1024 };
   figures.firstVisit = await firstVisit();
+  figures.slowFirstVisit = await slowFirstVisit();
   const browser = await startBrowser();
   figures.busiestBattleFrame = await busiestFrame(browser);
   figures.battle = await battleFrameRate(browser);
@@ -273,6 +326,7 @@ try {
 
 const checks = [
   ['download to the menu', `${(figures.firstVisit.bytes / MB).toFixed(2)} MB in ${figures.firstVisit.requests} requests`, figures.firstVisit.bytes <= 2 * MB],
+  ...slowFirstVisitChecks(figures.slowFirstVisit),
   ['module', `${figures.wasm.kib.toFixed(0)} KiB (${figures.wasm.gzipKib.toFixed(0)} KiB gzipped)`, figures.wasm.kib <= 800],
   ['busiest battle frame', `${figures.busiestBattleFrame.medianMs.toFixed(2)} ms median (${figures.busiestBattleFrame.withRasterMs.toFixed(2)} ms with the canvas painted), ${figures.busiestBattleFrame.commands} commands at frame ${figures.busiestBattleFrame.frame}`, figures.busiestBattleFrame.medianMs <= 8],
   ['battle frame rate', `${figures.battle.fps.toFixed(1)} fps, ${figures.battle.longFrames} frames over 20 ms`, figures.battle.fps >= 58],

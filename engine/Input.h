@@ -9,8 +9,9 @@
 
 namespace engine {
 
-// Back is the device's Back key, the Escape key on a desktop.
-enum class Key { Back, Left, Right, Up, Space, Enter, Count };
+// Back is the device's Back key, the Escape key on a desktop. Pause is no key: the
+// player left the game for another app or tab, and a scene in play pauses itself.
+enum class Key { Back, Left, Right, Up, Space, Enter, Pause, Count };
 
 struct PointerEvent {
   // Wheel: the mouse wheel turned over `position`; it scrolls the scroll view there.

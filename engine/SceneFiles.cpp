@@ -29,10 +29,11 @@ SceneFiles SceneFiles::Parse(std::string_view text, const std::string& root) {
 std::string SceneFiles::Format() const {
   std::string text =
       "# the files each scene reads, scene<TAB>file: the pictures it shows in the order they\n"
-      "# first show, then the other files it asked for; <TAB>first after those of its first frame\n";
-  for (const auto& [scene, files] : scenes_) {
+      "# first show, then the other files it asked for; <TAB>first after those of its first frame;\n"
+      "# the scenes in the order a player meets them\n";
+  for (const std::string& scene : order_) {
     const std::vector<std::string>& firsts = FirstDrawn(scene);
-    for (const std::string& file : files) {
+    for (const std::string& file : Of(scene)) {
       const bool first = std::find(firsts.begin(), firsts.end(), file) != firsts.end();
       text += scene + "\t" + file + (first ? "\tfirst\n" : "\n");
     }
@@ -41,6 +42,7 @@ std::string SceneFiles::Format() const {
 }
 
 void SceneFiles::Add(const std::string& scene, const std::string& file, bool first) {
+  if (!scenes_.count(scene)) order_.push_back(scene);
   for (std::vector<std::string>* files : {&scenes_[scene], first ? &firsts_[scene] : nullptr})
     if (files && std::find(files->begin(), files->end(), file) == files->end()) files->push_back(file);
 }

@@ -3,7 +3,9 @@
 // every scene for a while, written into the asset folder as scenes.txt, one
 // "scene<TAB>file" line per file (file names relative to the asset folder): the
 // pictures it shows in the order they first show, then the other files it read;
-// "scene<TAB>file<TAB>first" for a picture its first frame shows. A runtime reads a scene's pictures
+// "scene<TAB>file<TAB>first" for a picture its first frame shows. The scenes come
+// in the order they were added, the order a player meets them when the build
+// tours the game that way. A runtime reads a scene's pictures
 // from it before the scene is built (behind the fade of the scene before), and
 // the web game fetches and caches a scene's files by it.
 
@@ -30,6 +32,8 @@ class SceneFiles {
   const std::vector<std::string>& Of(std::string_view scene) const;
   // The pictures its first frame draws, those a runtime waits for.
   const std::vector<std::string>& FirstDrawn(std::string_view scene) const;
+  // Every scene, in the order first added.
+  const std::vector<std::string>& scenes() const { return order_; }
   bool empty() const { return scenes_.empty(); }
 
  private:
@@ -38,6 +42,7 @@ class SceneFiles {
 
   Lists scenes_;
   Lists firsts_;
+  std::vector<std::string> order_;
 };
 
 }  // namespace engine

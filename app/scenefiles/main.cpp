@@ -37,11 +37,19 @@ struct Stop {
   std::string scene;
 };
 
-// Every scene once with a stage code that opens it.
+// Every stage with its scene, in the order a player meets them (so the manifest
+// lists the scenes that way): the menu, then each chapter's stages, each followed
+// by the battle it hands over to, and the ending scene after the first Part.
 std::vector<Stop> Tour() {
-  std::vector<Stop> tour{{0, "02.Menu"}, {0, "03.End"}};
-  for (const game::StageInfo& stage : game::Stages()) tour.push_back({stage.stage, std::string(stage.scene)});
-  for (const game::BattleInfo& battle : game::Battles()) tour.push_back({battle.fromStage, std::string(battle.scene)});
+  std::vector<Stop> tour{{0, "02.Menu"}};
+  bool ended = false;
+  for (const game::StageInfo& stage : game::Stages()) {
+    tour.push_back({stage.stage, std::string(stage.scene)});
+    if (const game::BattleInfo* battle = game::BattleFromStage(stage.stage))
+      tour.push_back({battle->fromStage, std::string(battle->scene)});
+    if (stage.ending >= 0 && !ended) tour.push_back({0, "03.End"});
+    ended = ended || stage.ending >= 0;
+  }
   return tour;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/layout/Scenes.h"
 #include "game/state/Singleton.h"
@@ -92,6 +93,24 @@ BRAWNELLE_EXPORT(pending_scene) const char* brawnelle_pending_scene() { return r
 BRAWNELLE_EXPORT(next_scene) const char* brawnelle_next_scene() { return runtime->engine().scenes().nextName().c_str(); }
 
 BRAWNELLE_EXPORT(active_scene) const char* brawnelle_active_scene() { return runtime->engine().scenes().activeName().c_str(); }
+
+// What the game has asked for since the coming or active scene began to load (a
+// picture it will show soon, as the tutorial asks for its next page), so the host
+// fetches it as the desktop decodes it: how many scenes have begun (a new one
+// starts the list again), how many files, and those from the `from`-th on, one a
+// line, named inside the asset folder.
+BRAWNELLE_EXPORT(scenes_begun) unsigned brawnelle_scenes_begun() { return runtime->engine().resources().scenesBegun(); }
+BRAWNELLE_EXPORT(asked_count) size_t brawnelle_asked_count() { return runtime->engine().resources().sceneFiles().size(); }
+BRAWNELLE_EXPORT(asked_files) const char* brawnelle_asked_files(size_t from) {
+  static std::string lines;
+  lines.clear();
+  const engine::Resources& resources = runtime->engine().resources();
+  const std::vector<std::string>& files = resources.sceneFiles();
+  const std::string prefix = resources.root() + "/";
+  for (size_t i = from; i < files.size(); ++i)
+    lines += (files[i].rfind(prefix, 0) == 0 ? files[i].substr(prefix.size()) : files[i]) + "\n";
+  return lines.c_str();
+}
 
 BRAWNELLE_EXPORT(frame) const uint32_t* brawnelle_frame(float seconds) {
   runtime->Frame(seconds);

@@ -158,7 +158,8 @@ void GameController::Update() {
   const engine::Input& input = engine().input();
   auto popupUp = [this] { return S_Singleton && S_Singleton->AnyPopupUp(); };
   // The tutorial handles Back itself; the settings popup, when up, closes on it.
-  if (!popupUp() && input.GetKeyDown(engine::Key::Back)) OnClickSettings();
+  // A player who left the game comes back to the settings popup, not mid-strike.
+  if (!popupUp() && (input.GetKeyDown(engine::Key::Back) || input.GetKeyDown(engine::Key::Pause))) OnClickSettings();
   if (popupUp()) return;
   // The arrow keys are the three battle buttons; Up respects the button's lock
   // after a miss, as a tap would.

@@ -344,7 +344,9 @@ void StoryController::Update() {
   if (!S_Singleton) return;
   if (book_.backWaitsForReview && S_Singleton->GetShowReview()) return;
   const engine::Input& input = engine().input();
-  if (!S_Singleton->GetShowOptionPopup() && input.GetKeyDown(engine::Key::Back)) OnClickSettings();
+  // A player who left the game comes back to the settings popup, as after Back.
+  if (!S_Singleton->GetShowOptionPopup() && (input.GetKeyDown(engine::Key::Back) || input.GetKeyDown(engine::Key::Pause)))
+    OnClickSettings();
   // Space and Enter (a gamepad's A) are a tap on the story screen.
   if ((input.GetKeyDown(engine::Key::Space) || input.GetKeyDown(engine::Key::Enter)) && ScreenTakesTaps())
     OnClickScreen();

@@ -7,12 +7,14 @@
 
 namespace platform::web {
 
+// A store app's link opens the store's web page: a browser follows no other.
 void WebPlatform::OpenURL(const std::string& url) {
-  if (!IsOpenableUrl(url)) {
+  const std::string page = BrowserUrl(url);
+  if (page.empty()) {
     std::fputs("brawnelle: not opening a link that is not a web or store page\n", stderr);
     return;
   }
-  brawnelle_open_url(url.data(), url.size());
+  brawnelle_open_url(page.data(), page.size());
 }
 
 void WebPlatform::Quit() { brawnelle_quit(); }

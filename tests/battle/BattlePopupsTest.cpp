@@ -45,6 +45,32 @@ TEST(BattleBack, OpensTheSettingsAndFreezesTheFightUntilTheyHaveClosed) {
   EXPECT_LT(gc.Sli_PrincessTurn->value(), clock);
 }
 
+// The player left for another app: coming back finds the fight frozen under the
+// settings popup, and leaving again while it is up (or the tutorial is) changes
+// nothing.
+TEST(BattlePause, LeavingTheGameOpensTheSettingsAndLeavingAgainKeepsThem) {
+  BattleRun run("01.Act1", {.seed = 41});
+  ASSERT_TRUE(run.Begin());
+  run.Frames(30);
+  run.Press(engine::Key::Pause);
+  EXPECT_TRUE(run.Shown("GO_Setting"));
+  EXPECT_TRUE(run.state().GetShowOptionPopup());
+  EXPECT_FLOAT_EQ(run.engine().timeScale(), 0);
+  run.Press(engine::Key::Pause);
+  run.Frames(60);
+  EXPECT_TRUE(run.Shown("GO_Setting"));
+  EXPECT_FLOAT_EQ(run.engine().timeScale(), 0);
+
+  BattleRun tutorial("02.Act2", {.seed = 42});
+  ASSERT_TRUE(tutorial.Begin());
+  ASSERT_TRUE(tutorial.Tap("OnClickTutorial"));
+  tutorial.Press(engine::Key::Pause);
+  tutorial.Frames(60);
+  EXPECT_TRUE(tutorial.Shown("GO_Tutorial"));
+  EXPECT_FALSE(tutorial.Shown("GO_Setting"));
+  EXPECT_FLOAT_EQ(tutorial.engine().timeScale(), 0);
+}
+
 TEST(BattleBack, WithTheTutorialUpClosesTheTutorialOnly) {
   BattleRun run("02.Act2", {.seed = 42});
   ASSERT_TRUE(run.Begin());

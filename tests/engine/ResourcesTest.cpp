@@ -120,6 +120,11 @@ TEST(SceneFiles, ReadsWhatItWritesAndSkipsWhatIsNotALine) {
   EXPECT_EQ(read.Of("01.Act1"), (std::vector<std::string>{"Img_Battle/act01.png", "Img_Enemy1/00.idle.png"}));
   EXPECT_EQ(read.Of("02.Menu"), std::vector<std::string>{"Img_Main/UIMain.png"});
   EXPECT_TRUE(read.Of("03.End").empty());
+  EXPECT_EQ(read.scenes(), (std::vector<std::string>{"01.Act1", "02.Menu"}));
+  manifest.Add("00.Prologue", "Img_Story/cover_part1.png");
+  EXPECT_EQ(engine::SceneFiles::Parse(manifest.Format()).scenes(),
+            (std::vector<std::string>{"01.Act1", "02.Menu", "00.Prologue"}))
+      << "in the order first added, not by name";
 
   const engine::SceneFiles odd = engine::SceneFiles::Parse(
       "# a comment\n\nno tab here\n\tno scene\n02.Menu\t\n02.Menu\tImg/a.png\r\n02.Menu\tImg/b.png\tfirst");

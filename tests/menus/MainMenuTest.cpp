@@ -129,6 +129,15 @@ TEST(MainMenu, ExitClicksAndQuitsBackQuitsSilently) {
   EXPECT_EQ(byKey.Count("sound"), sounds);
 }
 
+// Leaving for another app and coming back is no Back: the menu stays as it was.
+TEST(MainMenu, LeavingTheGameNeitherQuitsNorOpensAPopup) {
+  MenuRun run;
+  run.Press(engine::Key::Pause);
+  run.Wait(0.5f);
+  EXPECT_FALSE(run.engine().quitRequested());
+  EXPECT_FALSE(run.Shown("GO_Setting"));
+}
+
 TEST(MainMenu, BackClosesTheOpenPopupFirstThenQuits) {
   for (const char* opener : {"OnClickSettings", "OnClickPart1"}) {
     MenuRun run;

@@ -32,4 +32,28 @@ INSTANTIATE_TEST_SUITE_P(Links, OpenableUrlTest,
                                            UrlCase{"  https://example.org", false},
                                            UrlCase{"", false}));
 
+struct BrowserCase {
+  const char* url;
+  const char* page;
+};
+
+class BrowserUrlTest : public ::testing::TestWithParam<BrowserCase> {};
+
+// A browser cannot follow a store app's link: it opens the store's web page for
+// the same listing, and refuses what the desktop refuses.
+TEST_P(BrowserUrlTest, StoreLinksBecomeTheStoresWebPages) {
+  EXPECT_EQ(platform::BrowserUrl(GetParam().url), GetParam().page) << GetParam().url;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, BrowserUrlTest,
+    ::testing::Values(
+        BrowserCase{"market://details?id=studio.brawnelle.game",
+                    "https://brawnelle.studio/store/android/details?id=studio.brawnelle.game"},
+        BrowserCase{"MARKET://details?id=x", "https://brawnelle.studio/store/android/details?id=x"},
+        BrowserCase{"itms-apps://apps.example.com/app/id1", "https://apps.example.com/app/id1"},
+        BrowserCase{"https://example.com/app?id=1", "https://example.com/app?id=1"},
+        BrowserCase{"market://details?id=a b", ""}, BrowserCase{"brawnelle-store2://product/x", ""},
+        BrowserCase{"javascript:alert(1)", ""}, BrowserCase{"market://", ""}));
+
 }  // namespace

@@ -195,6 +195,21 @@ TEST(BackKey, InTheFrameThatLeavesForABattleOpensNothingAndTheBattleRuns) {
   }
 }
 
+// The player left for another app: the story waits under its settings popup.
+TEST(PauseKey, OpensTheSettingsAndLeavingAgainKeepsThem) {
+  FixtureAssets assets(Script(6, {{0, {"prologue", "[start]"}}, {4, {"prologue", "[end]"}}}), "");
+  StoryRun run(WithAssets(assets.dir()));
+  run.Enter(0, "00.Prologue");
+  run.PassTitleCard();
+  run.Press(engine::Key::Pause);
+  EXPECT_TRUE(run.Shown("GO_Setting"));
+  EXPECT_FLOAT_EQ(run.engine().timeScale(), 0);
+  run.Press(engine::Key::Pause);
+  run.Wait(0.6f);
+  EXPECT_TRUE(run.Shown("GO_Setting"));
+  EXPECT_TRUE(run.state().GetShowOptionPopup());
+}
+
 TEST(BackKey, OpensTheSettingsOnceAndLeavesTheLogOpen) {
   FixtureAssets assets(Script(6, {{0, {"prologue", "[start]"}}, {4, {"prologue", "[end]"}}}), "");
   StoryRun run(WithAssets(assets.dir()));

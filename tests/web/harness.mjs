@@ -81,8 +81,11 @@ export function makeDist(from, to) {
 }
 export const webFolder = web;
 
-// A browser with a fresh profile; `close` removes it.
-export async function startBrowser() {
+// A browser with a fresh profile; `close` removes it. `phone` gives it a touch
+// screen and a phone's browser (taps through page.touchscreen or CDP touches);
+// `serviceWorkers: 'block'` keeps the game's worker out, so that every fetch is
+// the page's own.
+export async function startBrowser({ phone = false, serviceWorkers = 'allow' } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'brawnelle-chromium-'));
   const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync',
@@ -90,7 +93,7 @@ export async function startBrowser() {
   if (process.getuid?.() === 0) args.push('--no-sandbox');  // root has no sandbox
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: browserPath(), headless: true, args,
-    viewport: VIEWPORT, deviceScaleFactor: PIXEL_RATIO, hasTouch: false,
+    viewport: VIEWPORT, deviceScaleFactor: PIXEL_RATIO, hasTouch: phone, isMobile: phone, serviceWorkers,
   });
   return {
     context,

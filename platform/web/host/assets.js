@@ -1,7 +1,9 @@
 // The game's files in the page: fetched by scene from the build's manifest
 // (assets.json), kept in memory while the game may read them, and served to the
-// module's /assets folder. Pictures are never read by the module beyond their
-// header, which the manifest's sizes give; the host decodes them to draw.
+// module's /assets folder. Pictures and sounds are never read by the module
+// beyond their headers (a picture's size, a clip's length), which the manifest
+// gives; the host decodes pictures to draw and effects to play, and the music
+// streams from its address as it plays.
 
 const PNG_SIGNATURE = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
 
@@ -37,6 +39,29 @@ export function pngHeader(width, height, frame) {
   return bytes;
 }
 
+// All the module reads of an Ogg Vorbis clip to learn its length: the first page
+// with the identification header (the sample rate) and a last page whose granule
+// is the number of samples.
+export function oggHeader(rate, samples) {
+  const first = new Uint8Array(58), last = new Uint8Array(14);
+  for (const page of [first, last]) page.set([0x4f, 0x67, 0x67, 0x53]);  // "OggS"
+  const view = new DataView(first.buffer);
+  view.setUint8(26, 1);     // one segment
+  view.setUint8(27, 30);    // of the header's 30 bytes
+  first.set([1, ...[...'vorbis'].map(c => c.charCodeAt(0))], 28);
+  view.setUint8(39, 2);     // channels
+  view.setUint32(40, rate, true);
+  new DataView(last.buffer).setBigUint64(6, BigInt(samples), true);
+  const bytes = new Uint8Array(first.length + last.length);
+  bytes.set(first);
+  bytes.set(last, first.length);
+  return bytes;
+}
+
+// The music streams through a media element: no scene waits for it.
+const MUSIC = 'Music/';
+const isMusic = path => path.startsWith(MUSIC);
+
 export class AssetStore {
   constructor(manifest, base = 'assets/') {
     this.manifest = manifest;
@@ -44,6 +69,7 @@ export class AssetStore {
     this.data = new Map();       // path -> Uint8Array
     this.loading = new Map();    // path -> Promise
     this.failed = new Set();     // paths that could not be fetched for this scene
+    this.unreachable = new Set();  // of those, paths that failed for want of a connection
   }
 
   url(path) { return this.base + path.split('/').map(encodeURIComponent).join('/'); }
@@ -53,21 +79,38 @@ export class AssetStore {
     const entry = this.manifest.files[path];
     if (!entry) return null;
     if (entry.width) return pngHeader(entry.width, entry.height, entry.frame);
+    if (entry.rate) return oggHeader(entry.rate, entry.samples);
     return this.data.get(path) || null;
   }
 
-  // The files the module reads of a scene (pictures are drawn, not read).
+  // What kind of file the host makes of it: a picture to decode, a clip (an
+  // effect to decode or music to stream), or a file the module reads.
+  isPicture(path) { return Boolean(this.manifest.files[path]?.width); }
+  isClip(path) { return this.manifest.files[path]?.length !== undefined; }
+
+  // The scenes in the order a player meets them, and the one after a scene.
+  get order() { return Object.keys(this.manifest.scenes); }
+  after(scene) { return this.order[this.order.indexOf(scene) + 1] || ''; }
+
+  // The files the module reads of a scene; its pictures; the effects it plays.
   sceneFiles(scene) {
-    return (this.manifest.scenes[scene] || []).filter(path => !this.manifest.files[path]?.width);
+    return (this.manifest.scenes[scene] || []).filter(path => !this.isPicture(path) && !this.isClip(path));
+  }
+  sceneEffects(scene) {
+    return (this.manifest.scenes[scene] || []).filter(path => this.isClip(path) && !isMusic(path));
   }
   scenePictures(scene) {
-    return (this.manifest.scenes[scene] || []).filter(path => this.manifest.files[path]?.width);
+    return (this.manifest.scenes[scene] || []).filter(path => this.isPicture(path));
   }
   fetch(path) {
     if (this.data.has(path)) return Promise.resolve(this.data.get(path));
     if (!this.loading.has(path)) {
-      // A file that cannot be fetched stays missing: a missing sound or text.
+      // A file the server cannot give stays missing: a missing sound or text.
       this.loading.set(path, fetch(this.url(path))
+        .catch(error => {
+          this.unreachable.add(path);
+          throw error;
+        })
         .then(response => (response.ok ? response.arrayBuffer() : Promise.reject(new Error(response.status))))
         .then(buffer => {
           const bytes = new Uint8Array(buffer);
@@ -86,13 +129,19 @@ export class AssetStore {
   // Whether a file is in, or as good as in: one that could not be fetched is a
   // missing file for the module (a missing sound), not a reason to wait.
   settled(path) { return this.data.has(path) || this.failed.has(path); }
+  // To be fetched again (the connection is back).
+  forget(path) {
+    this.failed.delete(path);
+    this.unreachable.delete(path);
+  }
 
-  // Lets go of what only other scenes read: the module has read its files when
-  // its scene was built, except what it reads later on (kept while listed). What
-  // failed is tried again for the next scene.
+  // Lets go of what only other scenes read or play: the module has read its files
+  // when its scene was built, except what it reads later on (kept while listed).
+  // What failed is tried again for the next scene.
   keepOnly(scenes) {
     this.failed.clear();
-    const keep = new Set(scenes.flatMap(scene => this.sceneFiles(scene)));
+    this.unreachable.clear();
+    const keep = new Set(scenes.flatMap(scene => [...this.sceneFiles(scene), ...this.sceneEffects(scene)]));
     for (const path of this.data.keys()) if (!keep.has(path)) this.data.delete(path);
   }
 }

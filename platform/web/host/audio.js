@@ -1,8 +1,9 @@
 // Sound through WebAudio. Effects are decoded once per scene and played through
 // one gain, the listener volume; the music streams through a media element from
-// its address, and is spared from the listener volume as on the desktop.
-// Browsers start sound only after a tap: until then effects are dropped and the
-// music waits for the tap.
+// its address (it starts once enough has come), and is spared from the listener
+// volume as on the desktop. Browsers start sound only in an event that carries
+// the player's activation (a finger lifted, a click, a key): until then effects
+// are dropped and the music waits.
 
 export class Sound {
   // files: { fetch(path) -> Promise<Uint8Array|null>, url(path) -> string }
@@ -14,20 +15,32 @@ export class Sound {
     this.buffers = new Map();    // file -> Promise<AudioBuffer|null>, this scene's
     this.voices = new Map();     // voice -> { source, gain } | { music: HTMLAudioElement }
     this.paused = false;
+    this.closed = false;
+    // The music starts loading once this is done: on a slow link the files a scene
+    // waits for come first, and the music streams after them.
+    this.musicWaits = Promise.resolve();
   }
 
-  get unlocked() { return this.context !== null && this.context.state === 'running'; }
+  // The context is made only in an event the browser lets start sound, so once
+  // there it runs (or is about to: an effect played before its resume is done
+  // starts with it, the click of the very tap that unlocked).
+  get unlocked() { return this.context !== null && !this.closed; }
 
-  // Called from the first tap (a user gesture): sound may start from here on.
+  // Called from events that carry the player's activation: sound may start.
   unlock() {
+    if (this.closed) return;
     if (!this.context) {
-      this.context = new AudioContext();
+      try {
+        this.context = new AudioContext();
+      } catch {
+        return;  // refused after all: the next gesture tries again
+      }
       this.listener = this.context.createGain();
       this.listener.gain.value = this.listenerVolume;
       this.listener.connect(this.context.destination);
     }
-    if (!this.paused) this.context.resume();
-    for (const voice of this.voices.values()) if (voice.music && voice.music.paused && !this.paused) voice.music.play().catch(() => {});
+    if (!this.paused) this.context.resume().catch(() => {});
+    for (const voice of this.voices.values()) if (voice.music?.src && voice.music.paused && !this.paused) voice.music.play().catch(() => {});
   }
 
   // A new scene: its effects are decoded as they are first played.
@@ -35,13 +48,19 @@ export class Sound {
 
   play(voice, file, volume, loop, music) {
     this.stop(voice);
+    if (this.closed) return;
     const path = file.replace(/^\/assets\//, '');
     if (music) {
-      const element = new Audio(this.files.url(path));
+      const element = new Audio();
       element.loop = loop;
       element.volume = clamp01(volume);
-      this.voices.set(voice, { music: element });
-      if (!this.paused) element.play().catch(() => {});  // before the first tap: at unlock
+      const entry = { music: element };
+      this.voices.set(voice, entry);
+      this.musicWaits.then(() => {
+        if (this.voices.get(voice) !== entry) return;  // stopped meanwhile
+        element.src = this.files.url(path);
+        if (!this.paused) element.play().catch(() => {});  // before the first tap: at unlock
+      });
       return;
     }
     if (!this.unlocked) return;
@@ -95,13 +114,21 @@ export class Sound {
 
   // The page is hidden: nothing plays until it is shown again.
   pause(paused) {
+    if (this.closed) return;
     this.paused = paused;
     for (const voice of this.voices.values()) {
-      if (!voice.music) continue;
+      if (!voice.music?.src) continue;
       if (paused) voice.music.pause();
       else voice.music.play().catch(() => {});
     }
-    if (this.context) (paused ? this.context.suspend() : this.context.resume()).catch(() => {});
+    if (this.context && !this.closed) (paused ? this.context.suspend() : this.context.resume()).catch(() => {});
+  }
+
+  // The game has quit: every voice stops and nothing plays again in this page.
+  close() {
+    for (const voice of [...this.voices.keys()]) this.stop(voice);
+    this.closed = true;
+    this.context?.close().catch(() => {});
   }
 }
 

@@ -11,7 +11,7 @@ import { Wasi } from './wasi.js';
 const encoder = new TextEncoder();
 const decoder = new TextDecoder();
 export const STRIDE = 24;  // floats per draw command (platform/web/FrameBuffer.h)
-export const KEYS = { Back: 0, Left: 1, Right: 2, Up: 3, Space: 4, Enter: 5 };
+export const KEYS = { Back: 0, Left: 1, Right: 2, Up: 3, Space: 4, Enter: 5, Pause: 6 };
 export const POINTER = { down: 0, move: 1, up: 2 };
 
 export class Game {
@@ -85,6 +85,10 @@ export class Game {
   activeScene() { return this.cString(this.exports.active_scene()); }
   // Another tab stored preferences: the game takes them in.
   prefsChanged() { this.exports.prefs_changed(); }
+  // The files asked for since the scene began, from the `from`-th on (see Exports.cpp).
+  scenesBegun() { return this.exports.scenes_begun(); }
+  askedCount() { return this.exports.asked_count(); }
+  askedFiles(from) { return this.cString(this.exports.asked_files(from)).split('\n').filter(Boolean); }
   quitRequested() { return this.exports.quit_requested() !== 0; }
   load(scene) { this.exports.load(this.pass(scene)); }
   stage(code) { this.exports.stage(code); }

@@ -4,10 +4,15 @@
 //
 //   node build-web.mjs --wasm brawnelle.wasm --assets build/assets --out build-web
 //
-// The manifest (assets.json) gives each file's size in bytes, each picture's
-// width and height (and a trimmed one's frame), each clip's length, and each scene's files: those the game
-// reads while the scene plays, as the native build learnt them by playing every
-// scene (scenes.txt in the asset folder), what its first frame draws first.
+// The manifest (assets.json) gives each file's size in bytes and a hash of its
+// contents, each picture's width and height (and a trimmed one's frame), each
+// clip's length (and its sample rate and samples, all the module reads of it), and
+// each scene's files: those the game reads while the scene plays, as the native
+// build learnt them by playing every scene (scenes.txt in the asset folder), what
+// its first frame draws first, the scenes in the order a player meets them.
+//
+// The build's version, which names the service worker's cache, is a hash of every
+// file's contents: a story line edited at the same length is a new version.
 
 import { createHash } from 'node:crypto';
 import { execFileSync } from 'node:child_process';
@@ -15,16 +20,18 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { freshFolder, putInPlace } from './fresh-folder.mjs';
-import { DamagedFile, clipLength, pictureSize } from './media-headers.mjs';
+import { DamagedFile, clipTiming, pictureSize } from './media-headers.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const hostDir = path.join(here, '..', 'host');
-const HOST_FILES = ['index.html', 'host.js', 'game.js', 'wasi.js', 'assets.js', 'draw.js', 'audio.js', 'device.js'];
+const HOST_FILES = ['index.html', 'host.js', 'game.js', 'wasi.js', 'assets.js', 'draw.js', 'audio.js', 'device.js', 'notices.js', 'offline.js'];
 const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, arg, i, all) =>
   (arg.startsWith('--') ? [...pairs, [arg.slice(2), all[i + 1]]] : pairs), []));
 for (const name of ['wasm', 'assets', 'out']) if (!args[name]) throw new Error(`missing --${name}`);
 
 // --- what each file is
+
+const contentHash = bytes => createHash('sha256').update(bytes).digest('hex').slice(0, 16);
 
 function walk(folder, prefix = '') {
   return fs.readdirSync(folder, { withFileTypes: true }).flatMap(entry => {
@@ -39,10 +46,13 @@ function describe(assets) {
   const files = {}, damaged = [];
   for (const relative of walk(assets)) {
     const bytes = fs.readFileSync(path.join(assets, relative));
-    const entry = { bytes: bytes.length };
+    const entry = { bytes: bytes.length, hash: contentHash(bytes) };
     try {
       if (relative.endsWith('.png')) Object.assign(entry, pictureSize(bytes));
-      if (relative.endsWith('.ogg')) entry.length = Math.round(clipLength(bytes) * 1000) / 1000;
+      if (relative.endsWith('.ogg')) {
+        const timing = clipTiming(bytes);
+        Object.assign(entry, { length: Math.round(timing.samples / timing.rate * 1000) / 1000 }, timing);
+      }
     } catch (error) {
       if (!(error instanceof DamagedFile)) throw error;
       damaged.push(`${path.join(assets, relative)}: ${error.message}`);
@@ -120,6 +130,8 @@ fs.writeFileSync(path.join(out, 'manifest.webmanifest'), JSON.stringify({
 const program = ['./', ...HOST_FILES, 'brawnelle.wasm', 'assets.json', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
 const firstScenes = [...new Set([...scenes['01.Intro'], ...scenes['02.Menu']])];
 const shell = [...program, ...firstScenes.map(file => 'assets/' + file.split('/').map(encodeURIComponent).join('/'))];
+// assets.json holds every asset's hash, so hashing the program's files with it
+// covers every file of the build.
 const version = createHash('sha256');
 for (const file of program.slice(1)) version.update(fs.readFileSync(path.join(out, file)));
 const worker = fs.readFileSync(path.join(hostDir, 'sw.js'), 'utf8')

@@ -64,10 +64,17 @@ function oggCrc(page) {
 const END_OF_STREAM = 4;
 const VORBIS_IDENTIFICATION = Buffer.from('\x01vorbis', 'latin1');
 
-// Seconds of an Ogg Vorbis clip: its last page's granule (the samples played by
-// its end) over the sample rate of its first. The file must be whole pages, each
-// with its CRC, from the first, which names the rate, to the stream's end.
+// Seconds of an Ogg Vorbis clip: its last page's granule over its sample rate.
 export function clipLength(bytes) {
+  const { rate, samples } = clipTiming(bytes);
+  return samples / rate;
+}
+
+// An Ogg Vorbis clip's sample rate (from its first page) and its samples (its last
+// page's granule: the samples played by its end), which is what the module reads of
+// a clip to learn its length. The file must be whole pages, each with its CRC, from
+// the first, which names the rate, to the stream's end.
+export function clipTiming(bytes) {
   let rate = 0;
   for (let at = 0; ;) {
     if (at && at === bytes.length) throw new DamagedFile(`cut at byte ${at}, before the stream's end`);
@@ -92,7 +99,7 @@ export function clipLength(bytes) {
       if (end !== bytes.length) throw new DamagedFile(`${bytes.length - end} bytes after the stream's end`);
       const granule = bytes.readBigInt64LE(at + 6);
       if (granule < 0n) throw new DamagedFile('its last page ends no sample');
-      return Number(granule) / rate;
+      return { rate, samples: Number(granule) };
     }
     at = end;
   }

@@ -197,8 +197,10 @@ test('the asset store answers any manifest of the build\'s shape without failing
     const manifest = input.value = { files, scenes };
     const store = new AssetStore(manifest);
     for (const scene of [...Object.keys(scenes), 'no such scene']) {
-      const listed = scenes[scene] ?? [];
-      const parts = [...store.sceneFiles(scene), ...store.scenePictures(scene)];
+      // Every listed file is read, decoded or played before the scene, but the
+      // music, which streams.
+      const listed = (scenes[scene] ?? []).filter(file => !(store.isClip(file) && file.startsWith('Music/')));
+      const parts = [...store.sceneFiles(scene), ...store.scenePictures(scene), ...store.sceneEffects(scene)];
       assert.deepEqual(parts.sort(), [...listed].sort(), scene);
     }
     store.keepOnly([draw.pick([...Object.keys(scenes), 'x'])]);

@@ -1,7 +1,8 @@
 // The web game as each server gives it, the dev server of `make web` and Debian's
 // nginx with the static host's folder (make web-dist): it boots to the menu
 // within the page's security policy, starts offline after a first visit, and a
-// new build put in place of the old one reaches a player who has the old.
+// new build put in place of the old one reaches a player who has the old, by the
+// menu's Reload.
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -87,18 +88,17 @@ for (const server of SERVERS) {
       assert.equal(await build(), null);
 
       makeDist(anotherBuild(path.join(scratch, 'second'), 'second'), site);
-      // The browser looks for a new worker as the page loads; a new build may
-      // wait to take over until the next visit.
-      for (let visit = 0; visit < 4 && (await build()) !== 'second'; visit++) {
-        await page.evaluate(async () => {
-          const registration = await navigator.serviceWorker.getRegistration();
-          await registration?.update();
-          const coming = registration?.installing;
-          if (coming) await new Promise(resolve => coming.addEventListener('statechange', () => coming.state !== 'installing' && resolve()));
-        });
-        await page.reload();
-        await atMenu(page);
-      }
+      // The new build's worker waits beside the running game and is offered at
+      // the menu; the player's Reload lets it take over.
+      await page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        await registration.update();
+        for (let i = 0; i < 200 && !registration.waiting; i++) await new Promise(resolve => setTimeout(resolve, 100));
+      });
+      const reload = page.locator('#update button');
+      await reload.waitFor({ state: 'visible', timeout: 10000 });
+      await Promise.all([page.waitForEvent('load'), reload.click()]);
+      await atMenu(page);
       assert.equal(await build(), 'second', 'the page is the old build\'s');
       assert.deepEqual(await page.evaluate(() => window.refused), []);
       await page.close();

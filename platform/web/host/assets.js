@@ -85,8 +85,9 @@ export class AssetStore {
 
   // What kind of file the host makes of it: a picture to decode, a clip (an
   // effect to decode or music to stream), or a file the module reads.
+  // A file is one kind only: a picture before a clip.
   isPicture(path) { return Boolean(this.manifest.files[path]?.width); }
-  isClip(path) { return this.manifest.files[path]?.length !== undefined; }
+  isClip(path) { return !this.isPicture(path) && this.manifest.files[path]?.length !== undefined; }
 
   // The scenes in the order a player meets them, and the one after a scene.
   get order() { return Object.keys(this.manifest.scenes); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Text.h"
+#include "game/state/Catalogue.h"
 #include "game/story/StoryData.h"
 #include "platform/sdl/Fonts.h"
 #include "SharedFonts.h"
@@ -97,11 +98,8 @@ TEST_P(TextFitTest, EveryLabelFitsItsBox) {
     int end = 0;  // the ending it shows (2: after the last Part)
   };
   std::vector<Scene> scenes = {{"01.Intro", 0}, {"02.Menu", 0}, {"03.End", 0}, {"03.End", 0, 2}, {"01.Act1", 11}};
-  const char* stories[] = {"00.Prologue", "01.Ch1", "02.Ch2", "03.Ch3", "04.Ch4", "05.Ch5", "06.Ch6",
-                           "07.Ch7", "08.Ch8", "09.Ch9", "10.Ch10", "11.Ch11", "12.Ch12", "13.Ch13",
-                           "14.Ch14", "15.Ch15", "16.Ch16", "17.Ch17", "18.Ch18", "19.Epilogue"};
-  for (int chapter = 0; chapter < 20; ++chapter)
-    scenes.push_back({stories[chapter], chapter == 0 ? 0 : chapter == 19 ? 191 : chapter * 10 + 1});
+  for (int chapter = 0; chapter <= 19; ++chapter)
+    scenes.push_back({std::string(game::SceneOfChapter(chapter)), game::FirstStageOfChapter(chapter)});
   for (const auto& [scene, stage, end] : scenes) {
     testing_support::GameRun run({.language = language, .screenWidth = 360, .screenHeight = 800, .prefsDir = {}});
     // The game measures text as the desktop does, with the same fonts.

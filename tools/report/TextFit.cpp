@@ -4,6 +4,7 @@
 
 #include "engine/Text.h"
 #include "game/layout/Scenes.h"
+#include "game/state/Catalogue.h"
 #include "game/state/Singleton.h"
 #include "platform/headless/Runtime.h"
 #include "platform/sdl/Fonts.h"
@@ -48,11 +49,8 @@ std::vector<TextBox> MeasureLabels(platform::Fonts& fonts, const std::string& la
     int end = 0;  // the ending it shows (2: after the last Part)
   };
   std::vector<Scene> scenes = {{"01.Intro", 0}, {"02.Menu", 0}, {"03.End", 0}, {"03.End", 0, 2}, {"01.Act1", 11}};
-  const char* stories[] = {"00.Prologue", "01.Ch1", "02.Ch2", "03.Ch3", "04.Ch4", "05.Ch5", "06.Ch6",
-                           "07.Ch7", "08.Ch8", "09.Ch9", "10.Ch10", "11.Ch11", "12.Ch12", "13.Ch13",
-                           "14.Ch14", "15.Ch15", "16.Ch16", "17.Ch17", "18.Ch18", "19.Epilogue"};
-  for (int chapter = 0; chapter < 20; ++chapter)
-    scenes.push_back({stories[chapter], chapter == 0 ? 0 : chapter == 19 ? 191 : chapter * 10 + 1});
+  for (int chapter = 0; chapter <= 19; ++chapter)
+    scenes.push_back({std::string(game::SceneOfChapter(chapter)), game::FirstStageOfChapter(chapter)});
   std::vector<TextBox> out;
   for (const auto& [scene, stage, end] : scenes) {
     platform::headless::Runtime run({.language = language, .prefsDir = {}});

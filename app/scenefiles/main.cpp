@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "engine/SceneFiles.h"
 #include "engine/ScreenFit.h"
 #include "game/layout/Scenes.h"
+#include "game/menus/TutorialController.h"
 #include "game/state/Catalogue.h"
 #include "game/state/Singleton.h"
 #include "platform/headless/Runtime.h"
@@ -84,12 +86,14 @@ bool OffTheCanvas(const engine::DrawCommand& c) {
   return std::abs(c.centre.x) >= (engine::kCanvas.x + c.size.x) / 2 || std::abs(c.centre.y) >= (engine::kCanvas.y + c.size.y) / 2;
 }
 
+// How a file the tour meets goes into the manifest: as one of the scene's own
+// (those of its first frame marked) or as one it may show later on.
+using Note = std::function<void(const std::string& file)>;
+
 // Notes the pictures a frame of the scene shows, the topmost first, down to an
 // opaque picture that covers the whole canvas (a title card hides what is set up
-// beneath it); `first` marks them as those of its first frame, which a runtime
-// waits for before it.
-void NoteShown(engine::DrawList& list, engine::Engine& engine, const std::string& scene, engine::SceneFiles& manifest,
-               bool first) {
+// beneath it).
+void NoteShown(engine::DrawList& list, engine::Engine& engine, const Note& note) {
   list.Build(engine);
   const std::vector<engine::DrawCommand>& commands = list.commands();
   int clips = 0;  // scroll views closed so far, walking down
@@ -98,7 +102,7 @@ void NoteShown(engine::DrawList& list, engine::Engine& engine, const std::string
     if (c.kind == engine::DrawCommand::Kind::Unclip) ++clips;
     if (c.kind == engine::DrawCommand::Kind::Clip) --clips;
     if (c.kind != engine::DrawCommand::Kind::Sprite || !c.sprite || c.sprite->empty() || OffTheCanvas(c)) continue;
-    manifest.Add(scene, Relative(c.sprite->file, engine.resources().root()), first);
+    note(Relative(c.sprite->file, engine.resources().root()));
     if (clips == 0 && CoversTheCanvas(c)) break;
   }
 }
@@ -110,17 +114,52 @@ template <typename Ends>
 void Play(platform::headless::Runtime& run, const std::string& scene, Ends ends, engine::SceneFiles& manifest) {
   engine::Engine& engine = run.engine();
   engine::DrawList list;
-  NoteShown(list, engine, scene, manifest, true);
+  NoteShown(list, engine, [&](const std::string& file) { manifest.Add(scene, file, true); });
   for (int frame = 0; frame < kTourFrames; ++frame) {
     const std::string& pending = engine.scenes().pendingName();
     if (!pending.empty() && ends(pending, frame)) break;
     if (frame % kTapEvery == 0) engine.QueuePointer({engine::PointerEvent::Down, kTapAt});
     if (frame % kTapEvery == 1) engine.QueuePointer({engine::PointerEvent::Up, kTapAt});
     run.Frame();
-    NoteShown(list, engine, scene, manifest, false);
+    NoteShown(list, engine, [&](const std::string& file) { manifest.Add(scene, file); });
   }
   for (const std::string& file : engine.resources().sceneFiles())
     manifest.Add(scene, Relative(file, engine.resources().root()));
+}
+
+// What a scene shows only where a round of taps does not go: a battle's
+// tutorial, paged to its end. Played from the scene's start; what it reads that
+// is not already one of the scene's files is one it may read later on.
+void Reach(platform::headless::Runtime& run, const std::string& scene, engine::SceneFiles& manifest) {
+  engine::Engine& engine = run.engine();
+  engine::DrawList list;
+  const Note later = [&](const std::string& file) { manifest.AddLater(scene, file); };
+  auto watch = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      run.Frame();
+      NoteShown(list, engine, later);
+    }
+  };
+  if (game::BattleByScene(scene) && run.Tap("OnClickTutorial")) {
+    watch(kTapEvery);
+    for (int page = 1; page < game::TutorialController::kPages && run.Tap("GO_Tutorial/OnClickNext"); ++page)
+      watch(kTapEvery);
+  }
+  for (const std::string& file : engine.resources().sceneFiles()) later(Relative(file, engine.resources().root()));
+}
+
+// A runtime at a stop of the tour: the game state made by the first scene, the
+// stage set, the stop's scene begun.
+void Begin(platform::headless::Runtime& run, const Stop& stop) {
+  game::RegisterScenes(run.engine());
+  run.Load(kFirstScene);
+  run.Frame();  // the first scene makes the game state
+  if (game::Singleton* state = game::Singleton::instance) {
+    state->SetStage(stop.stage);
+    state->StopMusic();
+  }
+  run.Load(stop.scene);
+  run.Frame();  // the scene begins: what it reads from here on is its own
 }
 
 }  // namespace
@@ -143,19 +182,16 @@ int main(int argc, char** argv) {
            manifest);
     }
     for (const Stop& stop : Tour()) {
-      platform::headless::Runtime run(For(language, assets));
-      game::RegisterScenes(run.engine());
-      run.Load(kFirstScene);
-      run.Frame();  // the first scene makes the game state
-      if (game::Singleton* state = game::Singleton::instance) {
-        state->SetStage(stop.stage);
-        state->StopMusic();
+      {
+        platform::headless::Runtime run(For(language, assets));
+        Begin(run, stop);
+        Play(run, stop.scene, [&](const std::string& pending, int) { return pending != stop.scene; }, manifest);
+        if (game::BattleByScene(stop.scene))
+          for (const char* file : kBattleLater) manifest.Add(stop.scene, file);
       }
-      run.Load(stop.scene);
-      run.Frame();  // the scene begins: what it reads from here on is its own
-      Play(run, stop.scene, [&](const std::string& pending, int) { return pending != stop.scene; }, manifest);
-      if (game::BattleByScene(stop.scene))
-        for (const char* file : kBattleLater) manifest.Add(stop.scene, file);
+      platform::headless::Runtime run(For(language, assets));
+      Begin(run, stop);
+      Reach(run, stop.scene, manifest);
     }
   }
   // Written whole or not at all, so a build never takes half a manifest for one.

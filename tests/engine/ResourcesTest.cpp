@@ -137,6 +137,34 @@ TEST(SceneFiles, ReadsWhatItWritesAndSkipsWhatIsNotALine) {
   EXPECT_TRUE(engine::SceneFiles::Parse("").empty());
 }
 
+TEST(SceneFiles, FilesShownLaterAreKeptApartFromTheScenesOwn) {
+  engine::SceneFiles manifest;
+  manifest.Add("01.Act1", "Img_Tutorial/1.png", true);
+  manifest.AddLater("01.Act1", "Img_Tutorial/3.png");
+  manifest.AddLater("01.Act1", "Img_Tutorial/1.png");  // its own already
+  manifest.AddLater("01.Act1", "Img_Tutorial/2.png");
+  manifest.Add("01.Act1", "Img_Tutorial/2.png");  // read by the scene after all
+  manifest.AddLater("01.Act1", "Img_Tutorial/3.png");
+  manifest.AddLater("02.Act2", "Img_Tutorial/3.png");
+  const engine::SceneFiles read = engine::SceneFiles::Parse(manifest.Format());
+  EXPECT_EQ(read.Of("01.Act1"), (std::vector<std::string>{"Img_Tutorial/1.png", "Img_Tutorial/2.png"}))
+      << "a runtime reads ahead only the scene's own files";
+  EXPECT_EQ(read.FirstDrawn("01.Act1"), std::vector<std::string>{"Img_Tutorial/1.png"});
+  EXPECT_EQ(read.Later("01.Act1"), std::vector<std::string>{"Img_Tutorial/3.png"});
+  EXPECT_TRUE(read.Of("02.Act2").empty());
+  EXPECT_EQ(read.Later("02.Act2"), std::vector<std::string>{"Img_Tutorial/3.png"});
+  EXPECT_EQ(read.scenes(), (std::vector<std::string>{"01.Act1", "02.Act2"}));
+  EXPECT_FALSE(engine::SceneFiles::Parse("02.Act2\tImg/a.png\tlater\n").empty());
+
+  // A manifest written before there were later files reads as it did: every
+  // line one of the scene's own.
+  const engine::SceneFiles old = engine::SceneFiles::Parse("01.Act1\tImg/a.png\tfirst\n01.Act1\tImg/b.png\n");
+  EXPECT_EQ(old.Of("01.Act1"), (std::vector<std::string>{"Img/a.png", "Img/b.png"}));
+  EXPECT_TRUE(old.Later("01.Act1").empty());
+  EXPECT_EQ(engine::SceneFiles::Parse("01.Act1\tImg/a.png\tlater\n", "/assets").Later("01.Act1"),
+            std::vector<std::string>{"/assets/Img/a.png"});
+}
+
 // A trimmed sprite's line names its frame after its name; a line without those
 // four columns, or with a frame that cannot hold its rectangle, is its own frame.
 TEST_F(ResourcesTest, ASheetLineMayNameTheFrameItsSpriteWasCutFrom) {

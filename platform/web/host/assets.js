@@ -93,6 +93,14 @@ export class AssetStore {
   get order() { return Object.keys(this.manifest.scenes); }
   after(scene) { return this.order[this.order.indexOf(scene) + 1] || ''; }
 
+  // Every file of the game in the order of play, as the offline game fetches
+  // them: each scene's files, then those it may show later on (the tutorial's
+  // pages, which the scene does not wait for), then what no scene names.
+  get playOrder() {
+    const played = this.order.flatMap(scene => [...this.manifest.scenes[scene], ...(this.manifest.later?.[scene] || [])]);
+    return [...new Set([...played, ...Object.keys(this.manifest.files)])];
+  }
+
   // The files the module reads of a scene; its pictures; the effects it plays.
   sceneFiles(scene) {
     return (this.manifest.scenes[scene] || []).filter(path => !this.isPicture(path) && !this.isClip(path));

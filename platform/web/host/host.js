@@ -63,7 +63,7 @@ watchPrefs(() => game.prefsChanged());
 const language = params.get('lang') || game.languageName(navigator.languages?.length ? navigator.languages : [navigator.language]);
 const notices = new Notices(language);
 const offline = new OfflineGame({
-  urls: [...new Set([...store.order.flatMap(scene => manifest.scenes[scene]), ...Object.keys(manifest.files)])].map(path => store.url(path)),
+  urls: store.playOrder.map(path => store.url(path)),
   bytes: Object.values(manifest.files).reduce((sum, entry) => sum + entry.bytes, 0),
   notices,
 });

@@ -9,7 +9,8 @@
 // clip's length (and its sample rate and samples, all the module reads of it), and
 // each scene's files: those the game reads while the scene plays, as the native
 // build learnt them by playing every scene (scenes.txt in the asset folder), what
-// its first frame draws first, the scenes in the order a player meets them.
+// its first frame draws first, the scenes in the order a player meets them; and
+// apart (`later`), those each scene may show later on, which it does not wait for.
 //
 // The build's version, which names the service worker's cache, is a hash of every
 // file's contents: a story line edited at the same length is a new version.
@@ -68,14 +69,16 @@ function describe(assets) {
 
 // --- which files each scene reads
 
+// A line marked "later" names a file the scene may show later on: not one the
+// scene waits for, but one kept with it.
 function readScenes(assets, files) {
-  const scenes = {};
+  const scenes = {}, later = {};
   for (const line of fs.readFileSync(path.join(assets, 'scenes.txt'), 'utf8').split('\n')) {
-    const [scene, file] = line.replace(/\r$/, '').split('\t');
+    const [scene, file, mark] = line.replace(/\r$/, '').split('\t');
     if (!scene || scene.startsWith('#') || !file || !files[file]) continue;
-    (scenes[scene] ||= []).push(file);
+    ((mark === 'later' ? later : scenes)[scene] ||= []).push(file);
   }
-  return scenes;
+  return { scenes, later };
 }
 
 // --- the folder
@@ -110,8 +113,8 @@ copyTree(args.assets, path.join(out, 'assets'));
 makeIcons(args.assets, out);
 
 const files = describe(args.assets);
-const scenes = readScenes(args.assets, files);
-fs.writeFileSync(path.join(out, 'assets.json'), JSON.stringify({ files, scenes }));
+const { scenes, later } = readScenes(args.assets, files);
+fs.writeFileSync(path.join(out, 'assets.json'), JSON.stringify({ files, scenes, later }));
 
 fs.writeFileSync(path.join(out, 'manifest.webmanifest'), JSON.stringify({
   name: 'Brawnelle',

@@ -1,7 +1,8 @@
 // brawnelle-scene-files ASSET_DIR OUTPUT: plays every scene of the game headless
 // for a while, in Korean and in English (Japanese reads the English scripts),
-// tapping now and then, and writes which files each scene read (the asset
-// manifest, engine/SceneFiles.h).
+// tapping now and then, and pages each battle's tutorial, and writes which files
+// each scene read and which it may show later on (the asset manifest,
+// engine/SceneFiles.h).
 
 #include <cmath>
 #include <cstdio>
@@ -127,10 +128,10 @@ void Play(platform::headless::Runtime& run, const std::string& scene, Ends ends,
     manifest.Add(scene, Relative(file, engine.resources().root()));
 }
 
-// What a scene shows only where a round of taps does not go: a battle's
-// tutorial, paged to its end. Played from the scene's start; what it reads that
-// is not already one of the scene's files is one it may read later on.
-void Reach(platform::headless::Runtime& run, const std::string& scene, engine::SceneFiles& manifest) {
+// What a battle shows only where a round of taps does not go: its tutorial,
+// paged to its end. Played from the scene's start; what it reads that is not
+// already one of the scene's files is one it may read later on.
+void PageTheTutorial(platform::headless::Runtime& run, const std::string& scene, engine::SceneFiles& manifest) {
   engine::Engine& engine = run.engine();
   engine::DrawList list;
   const Note later = [&](const std::string& file) { manifest.AddLater(scene, file); };
@@ -140,7 +141,7 @@ void Reach(platform::headless::Runtime& run, const std::string& scene, engine::S
       NoteShown(list, engine, later);
     }
   };
-  if (game::BattleByScene(scene) && run.Tap("OnClickTutorial")) {
+  if (run.Tap("OnClickTutorial")) {
     watch(kTapEvery);
     for (int page = 1; page < game::TutorialController::kPages && run.Tap("GO_Tutorial/OnClickNext"); ++page)
       watch(kTapEvery);
@@ -182,16 +183,19 @@ int main(int argc, char** argv) {
            manifest);
     }
     for (const Stop& stop : Tour()) {
+      const bool battle = game::BattleByScene(stop.scene) != nullptr;
       {
         platform::headless::Runtime run(For(language, assets));
         Begin(run, stop);
         Play(run, stop.scene, [&](const std::string& pending, int) { return pending != stop.scene; }, manifest);
-        if (game::BattleByScene(stop.scene))
+        if (battle)
           for (const char* file : kBattleLater) manifest.Add(stop.scene, file);
       }
-      platform::headless::Runtime run(For(language, assets));
-      Begin(run, stop);
-      Reach(run, stop.scene, manifest);
+      if (battle) {
+        platform::headless::Runtime run(For(language, assets));
+        Begin(run, stop);
+        PageTheTutorial(run, stop.scene, manifest);
+      }
     }
   }
   // Written whole or not at all, so a build never takes half a manifest for one.

@@ -21,7 +21,7 @@ SceneFiles SceneFiles::Parse(std::string_view text, const std::string& root) {
     file = file.substr(0, flag);
     if (file.empty()) continue;
     const std::string scene(line.substr(0, tab));
-    std::string path = root.empty() ? std::string(file) : files::Join(root, std::string(file));
+    const std::string path = root.empty() ? std::string(file) : files::Join(root, std::string(file));
     if (mark == "later")
       manifest.AddLater(scene, path);
     else

@@ -461,6 +461,10 @@ int DesktopRuntime::Run() {
     // A frame that shows what the window already shows is not drawn again; one
     // that differs is drawn where it does.
     if (FitFrameTexture()) renderer_->Invalidate();
+    // Until the game's own picture is on the screen, the first one goes up
+    // before the texts beside it are rendered (a title in a large outlined face
+    // takes a frame's time); they come in the frame after.
+    renderer_->SetPicturesFirst(!pictureShown_);
     const bool changed = renderer_->Prepare(*engine_, CurrentFit()) || shotRequested_;
     if (changed) {
       DrawFrame();
@@ -469,9 +473,9 @@ int DesktopRuntime::Run() {
         SaveFrame();
       }
       Present();
-      if (stderrTrace_ && !pictureShown_ && renderer_->showsPicture()) {
+      if (!pictureShown_ && renderer_->showsPicture()) {
         pictureShown_ = true;
-        stderrTrace_->Write("drawn");
+        if (stderrTrace_) stderrTrace_->Write("drawn");
       }
     }
     engine_->EndFrame();

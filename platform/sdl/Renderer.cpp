@@ -114,9 +114,22 @@ bool Renderer::Prepare(engine::Engine& engine, const engine::ScreenFit& fit) {
   // A new scene's pictures are read on the decoder's thread while this frame
   // reads those it shows.
   AskDecoder(engine);
-  commands_.clear();
   screen_ = ToClip({0, 0, fit.pixels.x, fit.pixels.y});
   list_.Build(engine);
+  textsLeftOut_ = false;
+  AddCommands(picturesFirst_);
+  // A frame with no picture to show for them keeps its texts.
+  if (textsLeftOut_ && std::none_of(commands_.begin(), commands_.end(), [](const Command& c) { return c.texture; })) {
+    textsLeftOut_ = false;
+    AddCommands(false);
+  }
+  LetGoOfTheGoingScene(engine);
+  KeepWithinBudget();
+  return !drawn_ || commands_ != shown_;
+}
+
+void Renderer::AddCommands(bool leaveOutNewTexts) {
+  commands_.clear();
   const std::vector<engine::DrawCommand>& list = list_.commands();
   const size_t first = TopmostCover();
   clips_.assign(1, screen_);
@@ -124,13 +137,15 @@ bool Renderer::Prepare(engine::Engine& engine, const engine::ScreenFit& fit) {
     const engine::DrawCommand& c = list[i];
     if (FollowClip(c) || i < first) continue;
     if (clips_.back().w <= 0 || clips_.back().h <= 0) continue;  // scrolled out of its view
-    if (c.kind == engine::DrawCommand::Kind::Sprite) AddSprite(c);
-    else if (c.kind == engine::DrawCommand::Kind::Text) AddText(c);
-    else Add(nullptr, 0, {}, PixelRect(c), c.color);  // a plain rectangle of its colour
+    if (c.kind == engine::DrawCommand::Kind::Sprite) {
+      AddSprite(c);
+    } else if (c.kind == engine::DrawCommand::Kind::Text) {
+      if (leaveOutNewTexts && !texts_.contains(KeyOf(*c.text, c.wrapWidth))) textsLeftOut_ = true;
+      else AddText(c);
+    } else {
+      Add(nullptr, 0, {}, PixelRect(c), c.color);  // a plain rectangle of its colour
+    }
   }
-  LetGoOfTheGoingScene(engine);
-  KeepWithinBudget();
-  return !drawn_ || commands_ != shown_;
 }
 
 void Renderer::FitPictures(const engine::ScreenFit& fit) {
@@ -506,9 +521,12 @@ SDL_Texture* Renderer::Upload(SDL_Surface* surface, unsigned& id, size_t& bytes)
   return texture;
 }
 
+Renderer::TextKeyView Renderer::KeyOf(const engine::Text& text, int wrapWidth) {
+  return {text.text, text.fontSize, text.bold, text.outline.a > 0, wrapWidth, text.align};
+}
+
 Renderer::RenderedText* Renderer::TextFor(const engine::Text& text, int wrapWidth) {
-  const TextKeyView key{text.text, text.fontSize, text.bold, text.outline.a > 0, wrapWidth, text.align};
-  auto it = texts_.find(key);
+  auto it = texts_.find(KeyOf(text, wrapWidth));
   if (it == texts_.end()) {
     TextKey owned{text.text, text.fontSize, text.bold, text.outline.a > 0, wrapWidth, text.align};
     RenderedText entry = Render(owned);

@@ -99,6 +99,11 @@ class Renderer {
   // Whether the frame drawn last shows any picture or text (not only black and
   // plain rectangles): the game's own picture is on the screen.
   bool showsPicture() const;
+  // While set, a frame that shows a picture leaves out the texts not rendered
+  // yet, so that the picture comes on the screen without waiting for them: the
+  // next frame renders them. Whether the frame prepared last left one out.
+  void SetPicturesFirst(bool on) { picturesFirst_ = on; }
+  bool textsLeftOut() const { return textsLeftOut_; }
   // Makes the next Prepare report a change (the window lost what it showed).
   void Invalidate() { drawn_ = false; }
 
@@ -157,6 +162,10 @@ class Renderer {
   bool FollowClip(const engine::DrawCommand& command);
   void AddSprite(const engine::DrawCommand& command);
   void AddText(const engine::DrawCommand& command);
+  // The frame's commands from the draw list built, the texts not rendered yet
+  // left out when asked.
+  void AddCommands(bool leaveOutNewTexts);
+  static TextKeyView KeyOf(const engine::Text& text, int wrapWidth);
   void Add(SDL_Texture* texture, unsigned id, const SDL_Rect& src, const SDL_FRect& dst, engine::Color color, int flip = 0);
   // A command's rectangle in pixels.
   SDL_FRect PixelRect(const engine::DrawCommand& command) const;
@@ -229,6 +238,7 @@ class Renderer {
   std::vector<Command> commands_;
   std::vector<Command> shown_;  // what the target shows, once drawn_
   bool drawn_ = false;
+  bool picturesFirst_ = false, textsLeftOut_ = false;
   std::map<std::string, Picture, std::less<>> pictures_;
   std::map<TextKey, RenderedText, TextKeyLess> texts_;
   std::vector<Fonts::Line> lines_;

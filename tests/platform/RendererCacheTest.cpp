@@ -221,6 +221,48 @@ TEST_F(RendererCacheTest, AFrameDrawnWhereItChangedIsTheFrameDrawnWhole) {
   }
 }
 
+// While the game's first picture is on its way, a frame with a picture leaves
+// out the texts not rendered yet, and the frame after (drawn where it changed)
+// is the frame drawn whole; a frame with only texts keeps them, and a text
+// rendered already is never left out.
+TEST_F(RendererCacheTest, PicturesFirstLeavesOutOnlyTextsNotRenderedYetBesideAPicture) {
+  for (const bool withPicture : {true, false}) {
+    SCOPED_TRACE(withPicture ? "a picture and a text" : "a text alone");
+    const std::string scene = withPicture ? "Title" : "Words";
+    engine().scenes().Register(scene, [&](GameObject& root) {
+      if (withPicture) Add(root, 0, true);
+      GameObject& text = root.CreateChild("Txt_Title");
+      text.size = {400, 100};
+      text.position = {0, 200, 0};
+      text.AddComponent<engine::Text>("Brawnelle", 40).outline = {0, 0, 0, 1};
+    });
+    run_->Load(scene);
+    run_->Frame();
+    Target whole(360, 640, platform::Renderer::kDefaultBudget);
+    whole.renderer().Draw(engine(), whole.fit());
+
+    Target first(360, 640, platform::Renderer::kDefaultBudget);
+    first.renderer().SetPicturesFirst(true);
+    ASSERT_TRUE(first.renderer().Prepare(engine(), first.fit()));
+    first.renderer().DrawChanges();
+    EXPECT_EQ(first.renderer().textsLeftOut(), withPicture);
+    EXPECT_TRUE(first.renderer().showsPicture());
+    EXPECT_EQ(first.Pixels() == whole.Pixels(), !withPicture);
+
+    first.renderer().SetPicturesFirst(false);
+    run_->Frame();
+    EXPECT_EQ(first.renderer().Prepare(engine(), first.fit()), withPicture) << "the texts come in the next frame";
+    first.renderer().DrawChanges();
+    EXPECT_FALSE(first.renderer().textsLeftOut());
+    EXPECT_EQ(first.Pixels(), whole.Pixels());
+
+    first.renderer().SetPicturesFirst(true);
+    run_->Frame();
+    EXPECT_FALSE(first.renderer().Prepare(engine(), first.fit())) << "a text rendered already stays";
+    EXPECT_FALSE(first.renderer().textsLeftOut());
+  }
+}
+
 TEST_F(RendererCacheTest, ASceneThatGoesTakesItsPicturesAlongButNotThoseTheNextOneAsksFor) {
   Target target(720, 1280, platform::Renderer::kDefaultBudget);
   LoadScene("One", {0, 1, 2});

@@ -245,7 +245,7 @@ TEST_F(RendererCacheTest, PicturesFirstLeavesOutOnlyTextsNotRenderedYetBesideAPi
     first.renderer().SetPicturesFirst(true);
     ASSERT_TRUE(first.renderer().Prepare(engine(), first.fit()));
     first.renderer().DrawChanges();
-    EXPECT_EQ(first.renderer().textsLeftOut(), withPicture);
+    EXPECT_EQ(first.renderer().leftOut(), withPicture);
     EXPECT_TRUE(first.renderer().showsPicture());
     EXPECT_EQ(first.Pixels() == whole.Pixels(), !withPicture);
 
@@ -253,13 +253,13 @@ TEST_F(RendererCacheTest, PicturesFirstLeavesOutOnlyTextsNotRenderedYetBesideAPi
     run_->Frame();
     EXPECT_EQ(first.renderer().Prepare(engine(), first.fit()), withPicture) << "the texts come in the next frame";
     first.renderer().DrawChanges();
-    EXPECT_FALSE(first.renderer().textsLeftOut());
+    EXPECT_FALSE(first.renderer().leftOut());
     EXPECT_EQ(first.Pixels(), whole.Pixels());
 
     first.renderer().SetPicturesFirst(true);
     run_->Frame();
     EXPECT_FALSE(first.renderer().Prepare(engine(), first.fit())) << "a text rendered already stays";
-    EXPECT_FALSE(first.renderer().textsLeftOut());
+    EXPECT_FALSE(first.renderer().leftOut());
   }
 }
 
@@ -387,6 +387,58 @@ TEST_F(RendererCacheTest, TheFirstScenesPicturesReadWhileItIsHeldAreTheOnesItsFi
   const std::vector<Uint32> pixels = target.Pixels();
   const Uint32 centre = pixels[320 * 360 + 80];  // where picture 0 stands
   EXPECT_EQ(centre & 0xFFFFFF, 0x00C864u) << std::hex << centre << ": the picture as it was read ahead";
+}
+
+// Until the game shows a picture, the first scene may come once its backdrop
+// (the largest of its first pictures, read first) is held, if it is opaque: that
+// frame shows it, and the frame after is the whole frame. A backdrop that lets
+// black show through waits for the rest.
+TEST_F(RendererCacheTest, TheFirstScenesOpaqueBackdropMayShowBeforeItsOtherPictures) {
+  for (const Uint8 alpha : {Uint8{255}, Uint8{200}}) {
+    SCOPED_TRACE(int{alpha});
+    const std::string backdrop = (assets_ / "Img" / ("backdrop" + std::to_string(alpha) + ".png")).string();
+    SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, 4 * kSide, 4 * kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(big, nullptr, SDL_MapRGBA(big->format, 30, 60, 200, alpha));
+    ASSERT_EQ(IMG_SavePNG(big, backdrop.c_str()), 0);
+    SDL_FreeSurface(big);
+    Target target(360, 640, platform::Renderer::kDefaultBudget);
+    engine::SceneFiles manifest;
+    const std::string scene = "First" + std::to_string(alpha);
+    manifest.Add(scene, File(1), true);
+    manifest.Add(scene, backdrop, true);
+    target.renderer().SetSceneFiles(manifest);
+    engine().scenes().Register(scene, [this, alpha](GameObject& root) {
+      GameObject& back = root.CreateChild("Backdrop");
+      back.size = {720, 1280};
+      back.AddComponent<engine::Image>(engine().resources().LoadSprite("Img/backdrop" + std::to_string(alpha)));
+      Add(root, 1, true);
+    });
+    engine().scenes().Load(scene);
+    target.renderer().FitPictures(target.fit());
+    ASSERT_TRUE(PreloadUntil(target, [&](bool) { return target.renderer().ReadyForNext(engine(), true); }));
+    EXPECT_TRUE(target.renderer().holdsPicture(backdrop));
+    if (alpha < 255) {
+      EXPECT_TRUE(target.renderer().holdsPicture(File(1))) << "waited for";
+    }
+
+    run_->Frame();
+    target.renderer().SetPicturesFirst(true);
+    ASSERT_TRUE(target.renderer().Prepare(engine(), target.fit()));
+    target.renderer().DrawChanges();
+    EXPECT_TRUE(target.renderer().showsPicture());
+    if (alpha == 255) {
+      EXPECT_EQ(target.Pixels()[10 * 360 + 10] & 0xFFFFFF, 0x1E3CC8u) << "the backdrop";
+    }
+
+    target.renderer().SetPicturesFirst(false);
+    run_->Frame();
+    target.renderer().Prepare(engine(), target.fit());
+    target.renderer().DrawChanges();
+    EXPECT_FALSE(target.renderer().leftOut());
+    Target whole(360, 640, platform::Renderer::kDefaultBudget);
+    whole.renderer().Draw(engine(), whole.fit());
+    EXPECT_EQ(target.Pixels(), whole.Pixels());
+  }
 }
 
 TEST_F(RendererCacheTest, PicturesAreKeptAtTheWindowsScaleAndMadeAgainWhenItChangesMuch) {

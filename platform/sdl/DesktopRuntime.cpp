@@ -384,7 +384,9 @@ void DesktopRuntime::LogTurn(Uint64 workStart, bool presented, bool held) {
 bool DesktopRuntime::HoldForNextScene() {
   // The window keeps the last frame (the old scene faded out, or a loading
   // screen) and the game stands still, as the browser holds it while it fetches.
-  if (!engine_->scenes().loading() || renderer_->ReadyForNext(*engine_)) {
+  // Until the game's own picture is on the screen, the first scene's backdrop
+  // is enough to come: the rest follows it.
+  if (!engine_->scenes().loading() || renderer_->ReadyForNext(*engine_, !pictureShown_)) {
     holdingSince_ = 0;
     return false;
   }
@@ -461,6 +463,10 @@ int DesktopRuntime::Run() {
     // A frame that shows what the window already shows is not drawn again; one
     // that differs is drawn where it does.
     if (FitFrameTexture()) renderer_->Invalidate();
+    // Until the game's own picture is on the screen, the pictures held go up
+    // before the rest is read and the texts beside them are rendered (a title
+    // in a large outlined face takes a frame's time); those come in the frames after.
+    renderer_->SetPicturesFirst(!pictureShown_);
     const bool changed = renderer_->Prepare(*engine_, CurrentFit()) || shotRequested_;
     if (changed) {
       DrawFrame();
@@ -469,9 +475,9 @@ int DesktopRuntime::Run() {
         SaveFrame();
       }
       Present();
-      if (stderrTrace_ && !pictureShown_ && renderer_->showsPicture()) {
+      if (!pictureShown_ && renderer_->showsPicture()) {
         pictureShown_ = true;
-        stderrTrace_->Write("drawn");
+        if (stderrTrace_) stderrTrace_->Write("drawn");
       }
     }
     engine_->EndFrame();

@@ -114,9 +114,22 @@ bool Renderer::Prepare(engine::Engine& engine, const engine::ScreenFit& fit) {
   // A new scene's pictures are read on the decoder's thread while this frame
   // reads those it shows.
   AskDecoder(engine);
-  commands_.clear();
   screen_ = ToClip({0, 0, fit.pixels.x, fit.pixels.y});
   list_.Build(engine);
+  leftOut_ = false;
+  AddCommands(picturesFirst_);
+  // A frame with no picture to show without them waits for them.
+  if (leftOut_ && std::none_of(commands_.begin(), commands_.end(), [](const Command& c) { return c.texture; })) {
+    leftOut_ = false;
+    AddCommands(false);
+  }
+  LetGoOfTheGoingScene(engine);
+  KeepWithinBudget();
+  return !drawn_ || commands_ != shown_;
+}
+
+void Renderer::AddCommands(bool leaveOutNew) {
+  commands_.clear();
   const std::vector<engine::DrawCommand>& list = list_.commands();
   const size_t first = TopmostCover();
   clips_.assign(1, screen_);
@@ -124,13 +137,16 @@ bool Renderer::Prepare(engine::Engine& engine, const engine::ScreenFit& fit) {
     const engine::DrawCommand& c = list[i];
     if (FollowClip(c) || i < first) continue;
     if (clips_.back().w <= 0 || clips_.back().h <= 0) continue;  // scrolled out of its view
-    if (c.kind == engine::DrawCommand::Kind::Sprite) AddSprite(c);
-    else if (c.kind == engine::DrawCommand::Kind::Text) AddText(c);
-    else Add(nullptr, 0, {}, PixelRect(c), c.color);  // a plain rectangle of its colour
+    if (c.kind == engine::DrawCommand::Kind::Sprite) {
+      if (leaveOutNew && !pictures_.contains(c.sprite->file) && requested_.contains(c.sprite->file)) leftOut_ = true;
+      else AddSprite(c);
+    } else if (c.kind == engine::DrawCommand::Kind::Text) {
+      if (leaveOutNew && !texts_.contains(KeyOf(*c.text, c.wrapWidth))) leftOut_ = true;
+      else AddText(c);
+    } else {
+      Add(nullptr, 0, {}, PixelRect(c), c.color);  // a plain rectangle of its colour
+    }
   }
-  LetGoOfTheGoingScene(engine);
-  KeepWithinBudget();
-  return !drawn_ || commands_ != shown_;
 }
 
 void Renderer::FitPictures(const engine::ScreenFit& fit) {
@@ -392,10 +408,19 @@ void Renderer::AskDecoder(engine::Engine& engine) {
   if (next != ahead_) {
     ahead_ = next;
     askedFirst_ = askedAhead_ = 0;
+    // The largest first: the backdrop the rest stands on.
+    std::vector<std::pair<long long, std::string>> bySize;
+    for (const std::string& file : manifest_.FirstDrawn(next)) {
+      const auto [w, h] = engine::ReadImageSize(file);
+      bySize.emplace_back(-static_cast<long long>(w) * h, file);
+    }
+    std::stable_sort(bySize.begin(), bySize.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    aheadFirst_.clear();
+    for (auto& [size, file] : bySize) aheadFirst_.push_back(std::move(file));
     // Once it is asked for, what the going scene has not had read yet never shows.
     if (!engine.scenes().pendingName().empty()) KeepRequests(FilesOf(next));
   }
-  Ask(manifest_.FirstDrawn(next), askedFirst_);
+  Ask(aheadFirst_, askedFirst_);
   Ask(manifest_.Of(next), askedAhead_);
 }
 
@@ -416,11 +441,16 @@ void Renderer::LetGoOfTheGoingScene(engine::Engine& engine) {
   askedFirst_ = askedAhead_ = 0;
 }
 
-bool Renderer::ReadyForNext(engine::Engine& engine) const {
+bool Renderer::ReadyForNext(engine::Engine& engine, bool backdropDoes) const {
   const std::string& next = engine.scenes().pendingName();
   if (next.empty()) return true;
-  if (next != ahead_ || askedFirst_ < manifest_.FirstDrawn(next).size()) return false;  // not all asked for yet
-  for (const std::string& file : manifest_.FirstDrawn(next))
+  if (next != ahead_) return false;
+  if (backdropDoes && !aheadFirst_.empty()) {
+    const auto backdrop = pictures_.find(aheadFirst_.front());
+    if (backdrop != pictures_.end() && backdrop->second.texture && backdrop->second.opaque) return true;
+  }
+  if (askedFirst_ < aheadFirst_.size()) return false;  // not all asked for yet
+  for (const std::string& file : aheadFirst_)
     if (requested_.contains(file)) return false;
   return true;
 }
@@ -506,9 +536,12 @@ SDL_Texture* Renderer::Upload(SDL_Surface* surface, unsigned& id, size_t& bytes)
   return texture;
 }
 
+Renderer::TextKeyView Renderer::KeyOf(const engine::Text& text, int wrapWidth) {
+  return {text.text, text.fontSize, text.bold, text.outline.a > 0, wrapWidth, text.align};
+}
+
 Renderer::RenderedText* Renderer::TextFor(const engine::Text& text, int wrapWidth) {
-  const TextKeyView key{text.text, text.fontSize, text.bold, text.outline.a > 0, wrapWidth, text.align};
-  auto it = texts_.find(key);
+  auto it = texts_.find(KeyOf(text, wrapWidth));
   if (it == texts_.end()) {
     TextKey owned{text.text, text.fontSize, text.bold, text.outline.a > 0, wrapWidth, text.align};
     RenderedText entry = Render(owned);

@@ -95,10 +95,18 @@ class Renderer {
   void FitPictures(const engine::ScreenFit& fit);
   // Whether the pictures the first frame of the scene asked for shows are read
   // (or are past the budget, so not read ahead); true when none is asked for.
-  bool ReadyForNext(engine::Engine& engine) const;
+  // With `backdropDoes`, also once the largest of them (read first) is held and
+  // opaque: the backdrop can show before the rest (see SetPicturesFirst).
+  bool ReadyForNext(engine::Engine& engine, bool backdropDoes = false) const;
   // Whether the frame drawn last shows any picture or text (not only black and
   // plain rectangles): the game's own picture is on the screen.
   bool showsPicture() const;
+  // While set, a frame that shows a picture leaves out the texts not rendered
+  // yet and the pictures the decoder is still reading, so that the pictures
+  // held come on the screen without waiting for them: the next frame has them.
+  // Whether the frame prepared last left one out.
+  void SetPicturesFirst(bool on) { picturesFirst_ = on; }
+  bool leftOut() const { return leftOut_; }
   // Makes the next Prepare report a change (the window lost what it showed).
   void Invalidate() { drawn_ = false; }
 
@@ -157,6 +165,10 @@ class Renderer {
   bool FollowClip(const engine::DrawCommand& command);
   void AddSprite(const engine::DrawCommand& command);
   void AddText(const engine::DrawCommand& command);
+  // The frame's commands from the draw list built, the texts not rendered yet
+  // and the pictures still being read left out when asked.
+  void AddCommands(bool leaveOutNew);
+  static TextKeyView KeyOf(const engine::Text& text, int wrapWidth);
   void Add(SDL_Texture* texture, unsigned id, const SDL_Rect& src, const SDL_FRect& dst, engine::Color color, int flip = 0);
   // A command's rectangle in pixels.
   SDL_FRect PixelRect(const engine::DrawCommand& command) const;
@@ -222,6 +234,7 @@ class Renderer {
   // (`ahead_`): the pictures of its first frame, then all.
   size_t askedNoted_ = 0, askedListed_ = 0, askedFirst_ = 0, askedAhead_ = 0;
   std::string ahead_;
+  std::vector<std::string> aheadFirst_;  // its first frame's pictures, the largest first
   unsigned lettingGo_ = ~0u;  // the scene whose pictures made room for the next one's
   std::map<std::string, size_t, std::less<>> requested_;  // asked of the decoder: expected bytes
   size_t requestedBytes_ = 0;
@@ -229,6 +242,7 @@ class Renderer {
   std::vector<Command> commands_;
   std::vector<Command> shown_;  // what the target shows, once drawn_
   bool drawn_ = false;
+  bool picturesFirst_ = false, leftOut_ = false;
   std::map<std::string, Picture, std::less<>> pictures_;
   std::map<TextKey, RenderedText, TextKeyLess> texts_;
   std::vector<Fonts::Line> lines_;

@@ -221,6 +221,48 @@ TEST_F(RendererCacheTest, AFrameDrawnWhereItChangedIsTheFrameDrawnWhole) {
   }
 }
 
+// While the game's first picture is on its way, a frame with a picture leaves
+// out the texts not rendered yet, and the frame after (drawn where it changed)
+// is the frame drawn whole; a frame with only texts keeps them, and a text
+// rendered already is never left out.
+TEST_F(RendererCacheTest, PicturesFirstLeavesOutOnlyTextsNotRenderedYetBesideAPicture) {
+  for (const bool withPicture : {true, false}) {
+    SCOPED_TRACE(withPicture ? "a picture and a text" : "a text alone");
+    const std::string scene = withPicture ? "Title" : "Words";
+    engine().scenes().Register(scene, [&](GameObject& root) {
+      if (withPicture) Add(root, 0, true);
+      GameObject& text = root.CreateChild("Txt_Title");
+      text.size = {400, 100};
+      text.position = {0, 200, 0};
+      text.AddComponent<engine::Text>("Brawnelle", 40).outline = {0, 0, 0, 1};
+    });
+    run_->Load(scene);
+    run_->Frame();
+    Target whole(360, 640, platform::Renderer::kDefaultBudget);
+    whole.renderer().Draw(engine(), whole.fit());
+
+    Target first(360, 640, platform::Renderer::kDefaultBudget);
+    first.renderer().SetPicturesFirst(true);
+    ASSERT_TRUE(first.renderer().Prepare(engine(), first.fit()));
+    first.renderer().DrawChanges();
+    EXPECT_EQ(first.renderer().leftOut(), withPicture);
+    EXPECT_TRUE(first.renderer().showsPicture());
+    EXPECT_EQ(first.Pixels() == whole.Pixels(), !withPicture);
+
+    first.renderer().SetPicturesFirst(false);
+    run_->Frame();
+    EXPECT_EQ(first.renderer().Prepare(engine(), first.fit()), withPicture) << "the texts come in the next frame";
+    first.renderer().DrawChanges();
+    EXPECT_FALSE(first.renderer().leftOut());
+    EXPECT_EQ(first.Pixels(), whole.Pixels());
+
+    first.renderer().SetPicturesFirst(true);
+    run_->Frame();
+    EXPECT_FALSE(first.renderer().Prepare(engine(), first.fit())) << "a text rendered already stays";
+    EXPECT_FALSE(first.renderer().leftOut());
+  }
+}
+
 TEST_F(RendererCacheTest, ASceneThatGoesTakesItsPicturesAlongButNotThoseTheNextOneAsksFor) {
   Target target(720, 1280, platform::Renderer::kDefaultBudget);
   LoadScene("One", {0, 1, 2});
@@ -345,6 +387,58 @@ TEST_F(RendererCacheTest, TheFirstScenesPicturesReadWhileItIsHeldAreTheOnesItsFi
   const std::vector<Uint32> pixels = target.Pixels();
   const Uint32 centre = pixels[320 * 360 + 80];  // where picture 0 stands
   EXPECT_EQ(centre & 0xFFFFFF, 0x00C864u) << std::hex << centre << ": the picture as it was read ahead";
+}
+
+// Until the game shows a picture, the first scene may come once its backdrop
+// (the largest of its first pictures, read first) is held, if it is opaque: that
+// frame shows it, and the frame after is the whole frame. A backdrop that lets
+// black show through waits for the rest.
+TEST_F(RendererCacheTest, TheFirstScenesOpaqueBackdropMayShowBeforeItsOtherPictures) {
+  for (const Uint8 alpha : {Uint8{255}, Uint8{200}}) {
+    SCOPED_TRACE(int{alpha});
+    const std::string backdrop = (assets_ / "Img" / ("backdrop" + std::to_string(alpha) + ".png")).string();
+    SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, 4 * kSide, 4 * kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(big, nullptr, SDL_MapRGBA(big->format, 30, 60, 200, alpha));
+    ASSERT_EQ(IMG_SavePNG(big, backdrop.c_str()), 0);
+    SDL_FreeSurface(big);
+    Target target(360, 640, platform::Renderer::kDefaultBudget);
+    engine::SceneFiles manifest;
+    const std::string scene = "First" + std::to_string(alpha);
+    manifest.Add(scene, File(1), true);
+    manifest.Add(scene, backdrop, true);
+    target.renderer().SetSceneFiles(manifest);
+    engine().scenes().Register(scene, [this, alpha](GameObject& root) {
+      GameObject& back = root.CreateChild("Backdrop");
+      back.size = {720, 1280};
+      back.AddComponent<engine::Image>(engine().resources().LoadSprite("Img/backdrop" + std::to_string(alpha)));
+      Add(root, 1, true);
+    });
+    engine().scenes().Load(scene);
+    target.renderer().FitPictures(target.fit());
+    ASSERT_TRUE(PreloadUntil(target, [&](bool) { return target.renderer().ReadyForNext(engine(), true); }));
+    EXPECT_TRUE(target.renderer().holdsPicture(backdrop));
+    if (alpha < 255) {
+      EXPECT_TRUE(target.renderer().holdsPicture(File(1))) << "waited for";
+    }
+
+    run_->Frame();
+    target.renderer().SetPicturesFirst(true);
+    ASSERT_TRUE(target.renderer().Prepare(engine(), target.fit()));
+    target.renderer().DrawChanges();
+    EXPECT_TRUE(target.renderer().showsPicture());
+    if (alpha == 255) {
+      EXPECT_EQ(target.Pixels()[10 * 360 + 10] & 0xFFFFFF, 0x1E3CC8u) << "the backdrop";
+    }
+
+    target.renderer().SetPicturesFirst(false);
+    run_->Frame();
+    target.renderer().Prepare(engine(), target.fit());
+    target.renderer().DrawChanges();
+    EXPECT_FALSE(target.renderer().leftOut());
+    Target whole(360, 640, platform::Renderer::kDefaultBudget);
+    whole.renderer().Draw(engine(), whole.fit());
+    EXPECT_EQ(target.Pixels(), whole.Pixels());
+  }
 }
 
 TEST_F(RendererCacheTest, PicturesAreKeptAtTheWindowsScaleAndMadeAgainWhenItChangesMuch) {

@@ -368,7 +368,7 @@ void Engine::DeliverInput() {
         // The press acted, wherever the finger lifts.
       } else if (held && held == released) {
         trace_.Tap(held->Path(), false);
-        if (auto* button = held->GetComponent<Button>(); button && button->interactable) button->Click();
+        if (heldButton && heldButton->interactable) heldButton->Click();
         if (auto* slider = held->GetComponent<Slider>(); slider && slider->tapToggles) slider->Toggle();
       } else {
         trace_.Tap("", true);

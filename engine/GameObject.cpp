@@ -172,7 +172,7 @@ bool GameObject::SendMessage(std::string_view method, std::optional<int> arg) {
 
 bool GameObject::Knows(std::string_view method) {
   for (size_t i = 0; i < components_.size(); ++i)
-    if (auto* behaviour = dynamic_cast<Behaviour*>(components_[i].get()); behaviour && !behaviour->destroyed_)
+    if (auto* behaviour = As<Behaviour>(*components_[i]); behaviour && !behaviour->destroyed_)
       if (behaviour->Knows(method)) return true;
   return false;
 }

@@ -85,16 +85,16 @@ size_t LineEnd(std::string_view text, size_t at, size_t stop, float wrapWidth, c
     }
     return i + 1 < starts.size() ? starts[i + 1] : stop;
   };
-  // Whether the first i + 1 characters pass the width; trailing spaces may hang
-  // past the edge, so they are not measured.
-  const auto passes = [&](size_t i) {
+  // Whether the first i + 1 characters are wider than the line; trailing spaces
+  // may hang past the edge, so they are not measured.
+  const auto overflows = [&](size_t i) {
     size_t end = characterEnd(i);
     while (end > at && text[end - 1] == ' ') --end;
     return measure(text.substr(at, end - at)) > wrapWidth;
   };
   size_t fits = 0;  // characters known to fit
   size_t probe = 1;
-  while (!passes(probe - 1)) {
+  while (!overflows(probe - 1)) {
     if (characterEnd(probe - 1) >= stop) return stop;  // the rest fits
     fits = probe;
     probe *= 2;
@@ -102,7 +102,7 @@ size_t LineEnd(std::string_view text, size_t at, size_t stop, float wrapWidth, c
   // The first `fits` characters fit, the first `probe` do not.
   while (probe - fits > 1) {
     const size_t middle = fits + (probe - fits) / 2;
-    if (passes(middle - 1)) probe = middle;
+    if (overflows(middle - 1)) probe = middle;
     else fits = middle;
   }
   const size_t cursor = starts[fits];  // the first character that does not fit

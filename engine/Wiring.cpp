@@ -20,14 +20,14 @@ void Check(const Action& action, std::vector<UnknownCall>& out) {
 
 void Collect(GameObject& object, std::vector<UnknownCall>& out) {
   for (const auto& component : object.components()) {
-    if (auto* button = dynamic_cast<Button*>(component.get())) {
+    if (auto* button = As<Button>(*component)) {
       for (const Action& click : button->onClick) Check(click, out);
-    } else if (auto* tween = dynamic_cast<TweenPlayer*>(component.get())) {
+    } else if (auto* tween = As<TweenPlayer>(*component)) {
       Check(tween->onComplete, out);
-    } else if (auto* animator = dynamic_cast<Animator*>(component.get())) {
+    } else if (auto* animator = As<Animator>(*component)) {
       for (const Animator::State& state : animator->states)
         for (const Animator::Event& event : state.events) Check(event.action, out);
-    } else if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) {
+    } else if (auto* behaviour = As<Behaviour>(*component)) {
       for (std::string& name : behaviour->UnknownNames()) out.push_back({object.Path(), std::move(name)});
     }
   }

@@ -118,6 +118,21 @@ export async function openGame(context, base, { language = 'English', seed = 1, 
   return game;
 }
 
+// A finger's tap at the object's centre through the browser's touch events (CDP
+// touches, which the page sees as touch pointers), a frame after the touch and
+// after the lift. `game` finds objects, names its scene and runs frames: a
+// GamePage, or a test's own view of a page that runs by itself.
+export async function touch(game, objectPath) {
+  const at = await game.find(objectPath);
+  if (!at) throw new Error(`no shown object ${objectPath} in ${await game.scene()}`);
+  game.cdp ??= await game.page.context().newCDPSession(game.page);
+  const point = { x: at.x / PIXEL_RATIO, y: at.y / PIXEL_RATIO };
+  await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
+  await game.frames(1);
+  await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await game.frames(1);
+}
+
 export class GamePage {
   constructor(page, errors) {
     this.page = page;

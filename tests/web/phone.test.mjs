@@ -8,7 +8,7 @@
 
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { PIXEL_RATIO, openGame, startBrowser, startServer } from './harness.mjs';
+import { openGame, startBrowser, startServer, touch } from './harness.mjs';
 
 const INTRO_FRAMES = 300;
 const PHONE = { width: 360, height: 800 };
@@ -22,19 +22,6 @@ after(async () => {
   await browser?.close();
   server?.stop();
 });
-
-// A finger on the object's centre and lifted a frame later, a frame after each,
-// as the driver's tap (CDP touches, which the page sees as touch pointers).
-async function touch(game, objectPath) {
-  const at = await game.find(objectPath);
-  if (!at) throw new Error(`no shown object ${objectPath} in ${await game.scene()}`);
-  game.cdp ||= await game.page.context().newCDPSession(game.page);
-  const point = { x: at.x / PIXEL_RATIO, y: at.y / PIXEL_RATIO };
-  await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
-  await game.frames(1);
-  await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await game.frames(1);
-}
 
 // The page running by itself, as a player opens it.
 async function openPlaying(url = `${server.url}?lang=English`) {

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { readPrefs, watchPrefs, writePref } from '../../platform/web/host/device.js';
-import { PIXEL_RATIO, openGame, startBrowser, startServer } from './harness.mjs';
+import { openGame, startBrowser, startServer, touch } from './harness.mjs';
 
 const INTRO_FRAMES = 300;  // the intro hands over to the menu at about 3 s
 const PREFIX = 'brawnelle.pref.';
@@ -62,17 +62,6 @@ after(async () => {
   server?.stop();
 });
 
-// A finger's tap at a shown object's centre, a frame after the touch and after the lift.
-async function touch(game, objectPath) {
-  const at = await game.find(objectPath);
-  assert.ok(at, `no shown object ${objectPath} in ${await game.scene()}`);
-  game.cdp ??= await game.page.context().newCDPSession(game.page);
-  const point = { x: at.x / PIXEL_RATIO, y: at.y / PIXEL_RATIO };
-  await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
-  await game.frames(1);
-  await game.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await game.frames(1);
-}
 
 async function toMenu(game) {
   await game.frames(INTRO_FRAMES);

@@ -38,7 +38,6 @@ std::string_view FrameBuffer::StringOf(const std::vector<float>& commands, size_
 
 bool FrameBuffer::SameAsBefore(size_t i) const {
   const size_t at = i * kStride;
-  if ((i + 1) * kStride > before_.size()) return false;
   // The string's and the first line's numbers are places in this frame's tables:
   // what they point at is compared instead.
   for (size_t k = 0; k < kStride; ++k)
@@ -58,14 +57,11 @@ bool FrameBuffer::SameAsBefore(size_t i) const {
 void FrameBuffer::MarkChanges() {
   const size_t count = commands_.size() / kStride;
   const bool sameCount = before_.size() == commands_.size();
-  changed_.assign(count, 1);
-  uint32_t changes = static_cast<uint32_t>(count);
-  if (sameCount) {
-    changes = 0;
-    for (size_t i = 0; i < count; ++i) {
-      changed_[i] = SameAsBefore(i) ? 0 : 1;
-      changes += changed_[i];
-    }
+  changed_.resize(count);
+  uint32_t changes = 0;
+  for (size_t i = 0; i < count; ++i) {
+    changed_[i] = !sameCount || !SameAsBefore(i);
+    changes += changed_[i];
   }
   header_[6] = Address(changed_.data());
   header_[7] = sameCount ? changes : static_cast<uint32_t>(count) + 1;  // more than all: the count changed

@@ -121,7 +121,7 @@ export class Sound {
       if (paused) voice.music.pause();
       else voice.music.play().catch(() => {});
     }
-    if (this.context && !this.closed) (paused ? this.context.suspend() : this.context.resume()).catch(() => {});
+    if (this.context) (paused ? this.context.suspend() : this.context.resume()).catch(() => {});
   }
 
   // The game has quit: every voice stops and nothing plays again in this page.

@@ -171,12 +171,15 @@ export class Painter {
       for (let i = 0; i < frame.count; i++) this.measureBounds(frame, d, i);
       if (this.painted.length < frame.count * STRIDE) this.painted = new Float32Array(frame.count * STRIDE * 2);
       this.painted.set(d);
-    } else {
-      for (const i of moved) this.painted.set(d.subarray(i * STRIDE, (i + 1) * STRIDE), i * STRIDE);
     }
     if (this.files.length !== frame.count) this.files.length = frame.count;
-    const changed = area ? new Uint8Array(frame.count) : null;
-    if (changed) for (const i of moved) changed[i] = 1;
+    // A command that did not move paints as before, its picture's file with it.
+    if (area) {
+      for (const i of moved) {
+        this.painted.set(d.subarray(i * STRIDE, (i + 1) * STRIDE), i * STRIDE);
+        this.files[i] = d[i * STRIDE] === 0 ? frame.string(d[i * STRIDE + 9]) : null;
+      }
+    }
     this.incomplete = false;
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.save();
@@ -198,7 +201,7 @@ export class Painter {
     for (let i = 0; i < frame.count; i++) {
       const at = i * STRIDE;
       const kind = d[at];
-      if (!area || changed[i]) this.files[i] = kind === 0 ? frame.string(d[at + 9]) : null;
+      if (!area) this.files[i] = kind === 0 ? frame.string(d[at + 9]) : null;
       if (area && kind < 3) {
         const to = i * 4;
         if (b[to] > ax + aw || b[to + 1] > ay + ah || b[to] + b[to + 2] < ax || b[to + 1] + b[to + 3] < ay) continue;

@@ -208,7 +208,7 @@ function afterFrame(frame) {
     else offline.leftMenu();
   }
   painter.draw(frame, game.fit());
-  page.classList.remove('loading');  // the game's first picture is up
+  if (!lastFrame) page.classList.remove('loading');  // the game's first picture is up
   lastFrame = frame;
   if (game.quitRequested()) quit = true;
   if (quit) leave();

@@ -21,14 +21,13 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { freshFolder, putInPlace } from './fresh-folder.mjs';
+import { toolArgs } from './tool-args.mjs';
 import { DamagedFile, clipTiming, pictureSize } from './media-headers.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const hostDir = path.join(here, '..', 'host');
 const HOST_FILES = ['index.html', 'host.js', 'game.js', 'wasi.js', 'assets.js', 'draw.js', 'audio.js', 'device.js', 'notices.js', 'offline.js'];
-const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, arg, i, all) =>
-  (arg.startsWith('--') ? [...pairs, [arg.slice(2), all[i + 1]]] : pairs), []));
-for (const name of ['wasm', 'assets', 'out']) if (!args[name]) throw new Error(`missing --${name}`);
+const args = toolArgs(['wasm', 'assets', 'out']);
 
 // --- what each file is
 

@@ -10,12 +10,11 @@ import path from 'node:path';
 import { promisify } from 'node:util';
 import zlib from 'node:zlib';
 import { freshFolder, putInPlace } from './fresh-folder.mjs';
+import { toolArgs } from './tool-args.mjs';
 import { compressible } from './web-types.mjs';
 
 const gzip = promisify(zlib.gzip), brotli = promisify(zlib.brotliCompress);
-const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, arg, i, all) =>
-  (arg.startsWith('--') ? [...pairs, [arg.slice(2), all[i + 1]]] : pairs), []));
-for (const name of ['from', 'out']) if (!args[name]) throw new Error(`missing --${name}`);
+const args = toolArgs(['from', 'out']);
 if (!fs.existsSync(path.join(args.from, 'index.html'))) throw new Error(`${args.from} is no web game folder: make web-build`);
 
 const out = freshFolder(args.out);

@@ -23,15 +23,6 @@ constexpr int kFramesToButtons = 600;
 
 }  // namespace
 
-std::string KeyName(engine::Key key) {
-  switch (key) {
-    case engine::Key::Left: return "left";
-    case engine::Key::Right: return "right";
-    case engine::Key::Up: return "up";
-    default: return "back";
-  }
-}
-
 uint64_t PlayerSeed(uint64_t seed) { return seed ^ 0x9e3779b97f4a7c15ull; }
 
 Fight::Fight(FightSetup setup) : setup_(std::move(setup)) {}
@@ -55,7 +46,7 @@ void Fight::Record(std::string line) {
 }
 
 void Fight::RecordFrame(std::optional<engine::Key> key) {
-  if (key) Record("key " + KeyName(*key));
+  if (key) Record("key " + driver::KeyName(*key));
   else ++pendingFrames_;
 }
 

@@ -62,7 +62,6 @@ class Fight {
   std::vector<std::string> marked_;
 };
 
-std::string KeyName(engine::Key key);
 // The seed of a player's own draws, apart from the game's.
 uint64_t PlayerSeed(uint64_t seed);
 

@@ -1,7 +1,6 @@
 #include "app/balance/Grid.h"
 
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -37,13 +37,6 @@ PlayerSpec Model(double reactionMs, double errorPct) {
 bool SamePlayer(const PlayerSpec& a, const PlayerSpec& b) {
   return a.kind == b.kind && std::lround(a.reactionMs) == std::lround(b.reactionMs) &&
          std::lround(a.errorRate * 1000) == std::lround(b.errorRate * 1000);
-}
-
-void MakeFolder(const std::string& folder) {
-  for (size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-    ::mkdir(folder.substr(0, slash).c_str(), 0777);
-    if (slash == std::string::npos) return;
-  }
 }
 
 // Each worker plays every jobs-th fight and writes "index,row" lines to a part file.
@@ -119,8 +112,9 @@ std::string ScriptName(const Cell& cell, uint64_t seed) {
 long RunGrid(const GridOptions& options) {
   const std::vector<Cell> cells = Cells(options);
   const long total = static_cast<long>(cells.size()) * options.fights;
-  MakeFolder(options.out);
-  if (options.scripts) MakeFolder(options.out + "/scripts");
+  std::error_code ignored;  // a folder that cannot be made fails at the first file written in it
+  std::filesystem::create_directories(options.out, ignored);
+  if (options.scripts) std::filesystem::create_directories(options.out + "/scripts", ignored);
   // The workers count their fights in a page they share with this process.
   void* page = ::mmap(nullptr, sizeof(std::atomic<long>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
   if (page == MAP_FAILED) return -1;

@@ -75,6 +75,12 @@ bool WriteDrawList(engine::Engine& engine, const std::string& file) {
 
 }  // namespace
 
+std::string KeyName(engine::Key key) {
+  for (const auto& [name, known] : KeyNames())
+    if (known == key) return name;
+  return {};
+}
+
 Driver::Driver() = default;
 Driver::~Driver() = default;
 

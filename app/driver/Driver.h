@@ -8,9 +8,13 @@
 #include <vector>
 
 #include "app/driver/Script.h"
+#include "engine/Input.h"
 #include "platform/headless/Runtime.h"
 
 namespace driver {
+
+// The name a script gives a key ("left", "back", ...).
+std::string KeyName(engine::Key key);
 
 class Driver {
  public:

@@ -35,21 +35,17 @@ bool WriteLines(std::FILE* out, const std::vector<std::string>& lines) {
 // not a file (/dev/null, a pipe) is written as it stands: renaming over it would
 // put a file in the place of the device.
 bool WriteLog(const std::string& file, const std::vector<std::string>& lines) {
-  if (struct stat existing; stat(file.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    if (!out) return false;
-    const bool written = WriteLines(out, lines);
-    return std::fclose(out) == 0 && written;
-  }
-  const std::string temporary = file + ".partial";
-  std::FILE* out = std::fopen(temporary.c_str(), "wb");
+  struct stat existing;
+  const bool inPlace = stat(file.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode);
+  const std::string target = inPlace ? file : file + ".partial";
+  std::FILE* out = std::fopen(target.c_str(), "wb");
   if (!out) return false;
   const bool written = WriteLines(out, lines);
   if (std::fclose(out) != 0 || !written) {
-    std::remove(temporary.c_str());
+    if (!inPlace) std::remove(target.c_str());
     return false;
   }
-  return std::rename(temporary.c_str(), file.c_str()) == 0;
+  return inPlace || std::rename(target.c_str(), file.c_str()) == 0;
 }
 
 }  // namespace

@@ -340,10 +340,11 @@ void DesktopRuntime::ApplyVSync() {
   rendererHasVSync_ = SDL_RenderSetVSync(sdlRenderer_, wanted) == 0 && wanted == 1;
 }
 
-double DesktopRuntime::MillisecondsSince(Uint64 start) const {
-  return static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency()) *
-         1000;
+double DesktopRuntime::Milliseconds(Uint64 ticks) {
+  return static_cast<double>(ticks) / static_cast<double>(SDL_GetPerformanceFrequency()) * 1000;
 }
+
+double DesktopRuntime::MillisecondsSince(Uint64 start) const { return Milliseconds(SDL_GetPerformanceCounter() - start); }
 
 bool DesktopRuntime::FitFrameTexture() {
   if (!SDL_RenderTargetSupported(sdlRenderer_)) return false;
@@ -374,8 +375,7 @@ void DesktopRuntime::Present() {
 
 void DesktopRuntime::LogTurn(Uint64 workStart, bool presented, bool held) {
   if (!frameLog_) return;
-  const double at = static_cast<double>((presented ? lastPresent_ : SDL_GetPerformanceCounter()) - loopStart_) /
-                    static_cast<double>(SDL_GetPerformanceFrequency()) * 1000;
+  const double at = Milliseconds((presented ? lastPresent_ : SDL_GetPerformanceCounter()) - loopStart_);
   const std::string& scene = engine_->scenes().activeName();
   std::fprintf(frameLog_, "%s %.3f %d %.1f %.3f %s\n", scene.empty() ? "-" : scene.c_str(), MillisecondsSince(workStart),
                presented ? 1 : 0, static_cast<double>(renderer_->bytesHeld()) / (1 << 20), at, held ? "held" : "frame");

@@ -102,6 +102,7 @@ class DesktopRuntime {
   // of its present (or of its end, when it presented nothing), and whether the
   // game was held for a scene on its way ("held") or stepped ("frame").
   void LogTurn(Uint64 workStart, bool presented, bool held);
+  static double Milliseconds(Uint64 ticks);
   double MillisecondsSince(Uint64 start) const;
 
   DesktopOptions options_;

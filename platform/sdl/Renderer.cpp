@@ -541,9 +541,10 @@ Renderer::TextKeyView Renderer::KeyOf(const engine::Text& text, int wrapWidth) {
 }
 
 Renderer::RenderedText* Renderer::TextFor(const engine::Text& text, int wrapWidth) {
-  auto it = texts_.find(KeyOf(text, wrapWidth));
+  const TextKeyView key = KeyOf(text, wrapWidth);
+  auto it = texts_.find(key);
   if (it == texts_.end()) {
-    TextKey owned{text.text, text.fontSize, text.bold, text.outline.a > 0, wrapWidth, text.align};
+    TextKey owned(key);
     RenderedText entry = Render(owned);
     it = texts_.emplace(std::move(owned), entry).first;
   }

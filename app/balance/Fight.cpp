@@ -56,23 +56,27 @@ void Fight::Mark(const char* moment) {
   Record(std::string("# moment ") + moment);
 }
 
+game::GameController* Fight::Enter(driver::Driver& driver, const std::vector<std::string>& setup) {
+  std::string text;
+  for (const std::string& line : setup) text += line + "\n";
+  const driver::ParsedScript script = driver::ParseScript(text);
+  if (script.error || driver.Run(script.commands) || !driver.runtime()) return nullptr;
+  engine::GameObject* holder = driver.runtime()->Find("GameController");
+  return holder ? holder->GetComponent<game::GameController>() : nullptr;
+}
+
 FightResult Fight::Play() {
   lines_.clear();
   marked_.clear();
   pendingFrames_ = 0;
-  const std::vector<std::string> setup = SetupLines(setup_.battle, setup_.mode, setup_.seed);
-  std::string text;
-  for (const std::string& line : setup) text += line + "\n";
-  const driver::ParsedScript script = driver::ParseScript(text);
+  std::vector<std::string> setup = SetupLines(setup_.battle, setup_.mode, setup_.seed);
   driver::Driver driver;
-  if (script.error || driver.Run(script.commands) || !driver.runtime()) return {};
-  lines_ = setup;
+  game::GameController* battle = Enter(driver, setup);
+  if (!battle) return {};
+  lines_ = std::move(setup);
 
   platform::headless::Runtime& run = *driver.runtime();
   engine::Engine& engine = run.engine();
-  engine::GameObject* holder = run.Find("GameController");
-  game::GameController* battle = holder ? holder->GetComponent<game::GameController>() : nullptr;
-  if (!battle) return {};
 
   const float dt = run.options().frameSeconds;
   std::unique_ptr<Player> player = MakePlayer(setup_.player, PlayerSeed(setup_.seed), dt);

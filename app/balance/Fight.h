@@ -12,6 +12,13 @@
 
 #include "app/balance/Players.h"
 
+namespace driver {
+class Driver;
+}
+namespace game {
+class GameController;
+}
+
 namespace balance {
 
 struct FightSetup {
@@ -49,6 +56,9 @@ class Fight {
 
   // The set-up lines every fight starts with (also what a replay needs).
   static std::vector<std::string> SetupLines(int battle, int mode, uint64_t seed);
+  // Plays set-up lines on `driver` into their battle: its controller, or null when
+  // the driver refused them or no battle came.
+  static game::GameController* Enter(driver::Driver& driver, const std::vector<std::string>& setup);
 
  private:
   void Record(std::string line);

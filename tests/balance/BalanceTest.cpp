@@ -85,15 +85,11 @@ TEST(Balance, TheCueAgreesWithTheRules) {
   using game::Cue;
   for (const PlayerSpec& player : {PlayerSpec{.kind = PlayerSpec::Model, .reactionMs = 300, .errorRate = 0.05},
                                    PlayerSpec{.kind = PlayerSpec::Random}}) {
-    const std::string setup = [] {
-      std::string text;
-      for (const std::string& line : Fight::SetupLines(4, 1, 3)) text += line + "\n";
-      return text;
-    }();
     driver::Driver driver;
-    ASSERT_FALSE(driver.Run(driver::ParseScript(setup).commands));
+    game::GameController* entered = Fight::Enter(driver, Fight::SetupLines(4, 1, 3));
+    ASSERT_NE(entered, nullptr);
     platform::headless::Runtime& run = *driver.runtime();
-    auto& battle = *run.Find("GameController")->GetComponent<game::GameController>();
+    auto& battle = *entered;
     auto model = balance::MakePlayer(player, 3, run.options().frameSeconds);
     std::optional<engine::Key> key;
     int checked = 0;
@@ -142,11 +138,11 @@ int LongestReaction(int frames, float frame) {
 struct Battle10Hard {
   float frame = 0, windUp = 0, counterWindow = 0;
   Battle10Hard() {
-    std::string setup;
-    for (const std::string& line : Fight::SetupLines(10, 2, 1)) setup += line + "\n";
     driver::Driver driver;
-    EXPECT_FALSE(driver.Run(driver::ParseScript(setup).commands));
-    const auto& battle = *driver.runtime()->Find("GameController")->GetComponent<game::GameController>();
+    const game::GameController* entered = Fight::Enter(driver, Fight::SetupLines(10, 2, 1));
+    EXPECT_NE(entered, nullptr);
+    if (!entered) return;
+    const auto& battle = *entered;
     frame = driver.runtime()->options().frameSeconds;
     windUp = battle.fDelayEnemyReadyTime;
     // The counter window narrows by a hundredth of a second a battle.

@@ -16,9 +16,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
-import { createRequire } from 'node:module';
-import os from 'node:os';
-import { PIXEL_RATIO, VIEWPORT, browserPath, openGame, output, root, startBrowser, startServer } from '../tests/web/harness.mjs';
+import { openGame, output, root, startBrowser, startServer } from '../tests/web/harness.mjs';
 
 const MB = 1000 * 1000;
 const BATTLE_FRAMES = 1500;
@@ -160,9 +158,6 @@ async function battleFrameRate(browser) {
 
 // --- the main thread as the player's browser spends it
 
-// The browser tests' playwright-core, which the harness's browser is launched with.
-const { chromium } = createRequire(path.join(root, 'tests', 'web', 'package.json'))('playwright-core');
-
 const SAMPLE_MS = 4000;
 const THROTTLED = 4;
 
@@ -175,23 +170,6 @@ const CANVASES = [
   { name: 'accelerated canvas (SwiftShader)', args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'], fps: 55 },
   { name: 'software canvas', args: ['--disable-accelerated-2d-canvas', '--disable-gpu'], fps: 30 },
 ];
-
-async function startMeasuringBrowser(canvasArgs) {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'brawnelle-bench-'));
-  const args = ['--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-    '--disable-sync', '--disable-dev-shm-usage', ...canvasArgs];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: browserPath(), headless: true, args, viewport: VIEWPORT, deviceScaleFactor: PIXEL_RATIO,
-  });
-  return {
-    context,
-    close: async () => {
-      await context.close();
-      fs.rmSync(profile, { recursive: true, force: true });
-    },
-  };
-}
 
 // The page's main thread over a stretch of its own frames: busy milliseconds per
 // frame and share of the time (from the browser's own task accounting, so
@@ -277,7 +255,7 @@ async function gameAt(context, scene) {
 // Main-thread time per frame in a battle at 1x and 4x CPU beside the bare
 // page's, and still screens' shares beside the bare page's; in one browser.
 async function mainThreadFigures(canvasArgs) {
-  const browser = await startMeasuringBrowser(canvasArgs);
+  const browser = await startBrowser({ canvasArgs });
   const result = {};
   try {
     const bare = await barePage(browser.context);

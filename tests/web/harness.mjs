@@ -84,10 +84,11 @@ export const webFolder = web;
 // A browser with a fresh profile; `close` removes it. `phone` gives it a touch
 // screen and a phone's browser (taps through page.touchscreen or CDP touches);
 // `serviceWorkers: 'block'` keeps the game's worker out, so that every fetch is
-// the page's own.
-export async function startBrowser({ phone = false, serviceWorkers = 'allow' } = {}) {
+// the page's own. `canvasArgs` chooses how its canvas draws (the benchmarks
+// measure several); without them, no GPU.
+export async function startBrowser({ phone = false, serviceWorkers = 'allow', canvasArgs = ['--disable-gpu'] } = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'brawnelle-chromium-'));
-  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  const args = [...canvasArgs, '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync',
     '--disable-dev-shm-usage'];  // containers give /dev/shm little room
   if (process.getuid?.() === 0) args.push('--no-sandbox');  // root has no sandbox
